@@ -1,0 +1,6 @@
+# Every C++ source is formatted with the repository's .clang-format.
+set -euo pipefail
+source scripts/packages.sh
+halvoran_need clang-format
+git ls-files -z '*.cpp' '*.h' | xargs -0 -r clang-format --dry-run --Werror
+echo "Sources are formatted."

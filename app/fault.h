@@ -1,0 +1,40 @@
+#pragma once
+
+// The program's one failure type. Every failure is raised as a Fault and travels up to the
+// shell, which shows its message in the error box; nothing below the shell catches one.
+//
+// Messages are complete French sentences in UTF-8, without the final full stop that the error
+// box may add.
+
+#include <exception>
+#include <string>
+#include <string_view>
+
+enum class FaultKind {
+    InvalidOperation, // 0/0, inf - inf, 0 * inf, square root of a negative number, ...
+    DivisionByZero,   // a non-zero number divided by zero
+    Overflow,         // a result too large for its format, also when stored into a double
+    Conversion,       // a text that is not a floating-point number
+};
+
+class Fault : public std::exception {
+public:
+    // For Conversion, `texte` is the whole text that could not be read (UTF-8, blanks
+    // included); it replaces "%s" in the message. The other kinds ignore it.
+    //
+    // Constructing a Fault also resets the floating-point state and loads the program's
+    // settings again, so whatever runs after the fault computes exactly as if it had not
+    // happened.
+    explicit Fault(FaultKind kind, std::string_view texte = {});
+
+    FaultKind kind() const noexcept { return kind_; }
+    const std::string& message() const noexcept { return message_; }
+    const char* what() const noexcept override { return message_.c_str(); }
+
+    // The message of a kind, with "%s" still in it for Conversion.
+    static std::string_view modele(FaultKind kind) noexcept;
+
+private:
+    FaultKind kind_;
+    std::string message_;
+};

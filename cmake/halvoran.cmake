@@ -1,0 +1,30 @@
+# Compiler settings shared by every target of the project.
+
+if(HALVORAN_SANITIZE)
+    add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=address,undefined)
+endif()
+
+# The numeric core relies on IEEE semantics: no contraction into fused operations, no
+# finite-math shortcuts, so every step rounds where the source says it does.
+if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
+    add_compile_options(-ffp-contract=off -fno-fast-math)
+endif()
+
+function(halvoran_target_setup target)
+    if(HALVORAN_WARNINGS)
+        if(MSVC)
+            target_compile_options(${target} PRIVATE /W4)
+        else()
+            target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wconversion
+                                                      -Wsign-conversion -Wold-style-cast)
+        endif()
+    endif()
+    if(HALVORAN_WERROR)
+        if(MSVC)
+            target_compile_options(${target} PRIVATE /WX)
+        else()
+            target_compile_options(${target} PRIVATE -Werror)
+        endif()
+    endif()
+endfunction()
