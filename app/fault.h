@@ -18,7 +18,7 @@ enum class FaultKind {
 };
 
 class Fault : public std::exception {
-public:
+  public:
     // For Conversion, `texte` is the whole text that could not be read (UTF-8, blanks
     // included); it replaces "%s" in the message. The other kinds ignore it.
     //
@@ -34,7 +34,7 @@ public:
     // The message of a kind, with "%s" still in it for Conversion.
     static std::string_view modele(FaultKind kind) noexcept;
 
-private:
+  private:
     FaultKind kind_;
     std::string message_;
 };

@@ -15,3 +15,30 @@
 // intermediate results, all conditions masked, status flags cleared. Start-up calls it before
 // anything else; every Fault calls it again when it is raised.
 void reglageflottant() noexcept;
+
+#include "fault.h"
+
+#include <cfloat>
+#include <cmath>
+
+// Stores an extended value into a double, rounded once to nearest. Raises Fault(Overflow) when
+// the rounded value lies beyond the double range, Fault(InvalidOperation) for a NaN (which an
+// earlier step should already have refused). Tiny values become denormals or zero silently.
+// The test comes before the conversion, since an out-of-range conversion is undefined in C++.
+inline double stocke(long double v) {
+    if (std::isnan(v)) {
+        throw Fault(FaultKind::InvalidOperation);
+    }
+#if LDBL_MANT_DIG > DBL_MANT_DIG
+    // Halfway between DBL_MAX and 2^1024: from there on, round-to-nearest gives infinity.
+    constexpr long double limite = 0x1.fffffffffffff8p1023L;
+    if (std::fabs(v) >= limite) {
+        throw Fault(FaultKind::Overflow);
+    }
+#else
+    if (std::isinf(v)) {
+        throw Fault(FaultKind::Overflow);
+    }
+#endif
+    return static_cast<double>(v);
+}

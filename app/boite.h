@@ -1,0 +1,22 @@
+#pragma once
+
+// The program's modal message boxes: the error box of faults and the two warnings.
+
+#include <QMessageBox>
+#include <QString>
+
+#include <functional>
+
+struct Boite {
+    QString texte;
+    QString titre;
+    QMessageBox::Icon icone; // QMessageBox::Critical for faults, QMessageBox::Warning otherwise
+};
+
+// Shows a modal box with a single OK button, owned by the application's active window, and
+// returns when the user has dismissed it; the window that was active and its focused control
+// get the focus back.
+void montreboite(const Boite& boite);
+
+// Tests replace the real box to see what would be shown; an empty function restores it.
+void remplaceboite(std::function<void(const Boite&)> montre);
