@@ -18,11 +18,16 @@ std::string_view Fault::modele(FaultKind kind) noexcept {
 
 namespace {
 
+// Built by appending rather than std::string::replace, on which g++ 12 -O2 gives a spurious
+// -Wrestrict warning.
 std::string remplit(std::string_view modele, std::string_view texte) {
-    std::string message(modele);
-    if (const auto pos = message.find("%s"); pos != std::string::npos) {
-        message.replace(pos, 2, texte);
+    const auto pos = modele.find("%s");
+    if (pos == std::string_view::npos) {
+        return std::string(modele);
     }
+    std::string message;
+    message.reserve(modele.size() - 2 + texte.size());
+    message.append(modele.substr(0, pos)).append(texte).append(modele.substr(pos + 2));
     return message;
 }
 

@@ -1,0 +1,20 @@
+#include "duree.h"
+
+#include "angle.h"
+
+Etapesduree etapesduree(double h, double phi, double delta, double R) {
+    Etapesduree e;
+    e.r = stocke(etendu(R) / (etendu(h) * 0.001L + R));
+    e.T = stocke(arccosinus(e.r) * 86400.0L / deuxpi);
+    e.k = facteurcoucher(phi, delta);
+    if (!(e.k > 0)) {
+        e.t = sanscoucher;
+        return e;
+    }
+    e.t = stocke(etendu(e.T) / racine(e.k));
+    return e;
+}
+
+Resultat calculduree(double h, double phi, double delta, double R) {
+    return etapesduree(h, phi, delta, R).t;
+}
