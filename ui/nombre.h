@@ -2,10 +2,13 @@
 
 // Number texts: how every number the user types or reads in the window is read and written.
 //
-// Texts are Qt strings (UTF-16). The rules speak of 8-bit characters of code page 1252; a
-// UTF-16 code unit stands for the code page 1252 character with the same Unicode value, and a
-// code unit that has no code page 1252 character is a character that matches no rule (never a
-// digit, a sign, a blank, a separator or an exponent mark).
+// Texts are Qt strings (UTF-16). The rules speak of 8-bit characters of code page 1252. A UTF-16
+// code unit stands for the code page 1252 character with the same Unicode code point: U+0000 to
+// U+007F and U+00A0 to U+00FF for the codes of the same value, and the 27 code points that code
+// page 1252 places in 0x80 to 0x9F (U+20AC, the euro sign, is 0x80; U+2019 is 0x92; ...).
+// Every other code unit (C1 controls, the five unassigned codes, any other letter or symbol, a
+// surrogate half) has no code page 1252 character and matches no rule: it is never a digit, a
+// sign, a blank, a separator or an exponent mark, and the key filter drops it.
 
 #include <QChar>
 #include <QLocale>
@@ -13,31 +16,50 @@
 #include <QStringView>
 
 #include <cstdint>
+#include <optional>
 
-// The current decimal separator, one code page 1252 character. Set by lireseparateur; every
-// conversion and every key press uses the value in force at that moment.
+// The current decimal separator, always one code page 1252 character ("." until lireseparateur
+// runs). Every conversion and every key press uses the value in force at that moment.
 extern QChar separateurdecimal;
+
+// The code page 1252 code of a UTF-16 code unit, or nothing when it has none (see above).
+std::optional<unsigned char> code1252(QChar c) noexcept;
 
 // Reads the decimal symbol of the user's number format (QLocale::system()) into
 // separateurdecimal; "." when the symbol is not exactly one code page 1252 character.
 void lireseparateur();
 // The same for a given locale.
 void lireseparateur(const QLocale& locale);
+// The separator that a decimal symbol gives: its character when it is exactly one code page
+// 1252 character other than the null character, "." otherwise (empty, two characters or more,
+// or a character outside code page 1252).
+QChar separateurpour(QStringView symbole) noexcept;
 
 // Reads a field's whole text as a double.
-// Raises Fault(Conversion) with the whole text when it is not a number, Fault(Overflow) when
-// the number lies beyond the double range; values below the smallest double give a denormal
-// or zero.
+//   texte  blanks (U+0020 only), an optional sign, digits with at most one separateurdecimal,
+//          an optional exponent ("E" or "e", an optional sign, digits; reading stops once the
+//          exponent reaches 500), blanks
+// The value is formed in extended precision (64-bit significand) and rounded once to double:
+// the double nearest to the decimal number or one of its two neighbours (an error bound that
+// holds up to 500 digits). For up to 19 digits and a power of ten from 10^-27 to 10^27 the
+// extended value is correctly rounded, and the double is the nearest one but for double
+// rounding (about 1 text in 5000 of that kind).
+// Raises Fault(Conversion) with the whole text (UTF-8, blanks included) when it is not a
+// number, also beyond the extended range (above about 1.19e4932); Fault(Overflow) beyond the
+// double range. Values below the smallest double give a denormal or zero, without a fault.
+// Leaves the program's floating-point settings in force (reglageflottant), flags cleared.
 double lirenombre(const QString& texte);
 
 // Writes x by one of the patterns "##.##", "#.##" or "#.#" (the decimals are the "#" after the
-// "."): no zero before the separator, the empty text for a value that rounds to zero, and the
-// general form (such as 1,5E18) from 10^18 up. x is finite.
+// "."), from the 18 significant digits of x correctly rounded, then rounded half up at the
+// pattern's decimals: no zero before the separator, the empty text for a value that rounds to
+// zero, and the general form (15 significant digits, such as 1,5E18) from 10^18 up.
+// x is finite (a non-finite x gives the empty text). Cannot fail.
 QString ecrirenombre(double x, QStringView motif);
 
-// Writes a whole number: its digits, "-" in front when negative.
+// Writes a whole number: its decimal digits, "-" in front when negative ("0" for zero).
 QString ecrireentier(std::int32_t n);
 
-// The key filter of the eight edit fields: leaves `key` when it is a digit or the current
-// separator, and sets it to the null character otherwise, which drops the key press.
+// The key filter of the eight edit fields: leaves `key` when it is a digit "0" to "9" or the
+// current separator, and sets it to the null character otherwise, which drops the key press.
 void filtretouche(QChar& key);
