@@ -2,7 +2,15 @@
 
 #include "fault.h"
 
-// Shows the error box for a fault: its message, with a full stop added when the last
-// character's code is above that of ".", captioned with the application title, the stop icon
-// and one OK button. Returns when the user has dismissed it.
+#include <QString>
+
+#include <string_view>
+
+// The error box's text for a message (UTF-8): the message, with "." added when it is not empty
+// and the code of its last character is above that of "." (0x2E). Accented letters count as
+// above, as they do in code page 1252; blanks and control characters as below.
+QString textefaute(std::string_view message);
+
+// Shows the error box for a fault: textefaute of its message, captioned with the application
+// title "Halvoran", the stop icon and one OK button. Returns when the user has dismissed it.
 void montrefaute(const Fault& fault);

@@ -1,0 +1,25 @@
+#include "application.h"
+
+#include "nombre.h"
+#include "protege.h"
+
+#include <QEvent>
+
+TApplication::TApplication(int& argc, char** argv)
+    : QApplication(argc, argv) {}
+
+bool TApplication::notify(QObject* receiver, QEvent* e) {
+    try {
+        return QApplication::notify(receiver, e);
+    } catch (...) {
+        protegeexception();
+        return false;
+    }
+}
+
+bool TApplication::event(QEvent* e) {
+    if (e->type() == QEvent::LocaleChange) {
+        protege([] { lireseparateur(); });
+    }
+    return QApplication::event(e);
+}

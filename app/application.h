@@ -1,0 +1,23 @@
+#pragma once
+
+// The application object: the toolkit, plus the program's answer to two things no handler
+// sees: a change of the desktop's settings, and an exception that escapes everything else.
+
+#include <QApplication>
+
+class TApplication : public QApplication {
+    Q_OBJECT
+
+  public:
+    // Qt keeps references to argc and argv for the application's whole life.
+    TApplication(int& argc, char** argv);
+
+    // The last resort: an exception that escapes a receiver despite protege goes to the error
+    // box (protegeexception), and the event counts as not handled.
+    bool notify(QObject* receiver, QEvent* e) override;
+
+  protected:
+    // QEvent::LocaleChange: the desktop's regional settings changed, so the decimal separator
+    // is read again (lireseparateur) before the event goes on to the windows.
+    bool event(QEvent* e) override;
+};

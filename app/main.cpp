@@ -1,0 +1,80 @@
+// Start-up and shut-down of Halvoran.
+
+#include "application.h"
+#include "creation.h"
+#include "decli1.h"
+#include "flottant.h"
+#include "nombre.h"
+#include "reglages.h"
+
+#include <QIcon>
+#include <QString>
+
+#include <memory>
+
+#ifdef HALVORAN_PREMIEREIMAGE
+#include <QEvent>
+#include <QObject>
+#include <QTimer>
+#include <QWidget>
+
+namespace {
+
+// Measurement and test build only: closes the window, by the ordinary close path, as soon as
+// its first frame has been painted.
+class Premiereimage : public QObject {
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject* objet, QEvent* e) override {
+        // Any paint inside the window: the scroll area covers the window's own surface.
+        if (e->type() == QEvent::Paint && !vu_ && objet->isWidgetType() &&
+            static_cast<QWidget*>(objet)->window() == Form1) {
+            vu_ = true;
+            QTimer::singleShot(0, Form1, [] { Form1->close(); });
+        }
+        return QObject::eventFilter(objet, e);
+    }
+
+  private:
+    bool vu_ = false;
+};
+
+} // namespace
+#endif
+
+int main(int argc, char** argv) {
+    reglageflottant();
+    lireseparateur();
+
+    // The program takes no command line: Qt sees only the program's name.
+    int qtargc = 1;
+    char nom[] = "halvoran";
+    char* qtargv[] = {argc > 0 && argv[0] ? argv[0] : nom, nullptr};
+    TApplication application(qtargc, qtargv);
+    application.setWindowIcon(QIcon(QStringLiteral(":/MAINICON")));
+    TApplication::setApplicationName(QString::fromUtf16(titreapplication));
+    TApplication::setApplicationDisplayName(QString::fromUtf16(titreapplication));
+    TApplication::setApplicationVersion(QStringLiteral(HALVORAN_VERSION));
+
+    std::unique_ptr<TForm1> fenetre;
+    if (!creefenetre([&] {
+            fenetre = std::make_unique<TForm1>();
+            Form1 = fenetre.get();
+        })) {
+        Form1 = nullptr;
+        return 1;
+    }
+
+#ifdef HALVORAN_PREMIEREIMAGE
+    Premiereimage premiere;
+    application.installEventFilter(&premiere);
+#endif
+    Form1->show();
+    TApplication::exec();
+
+    fenetre.reset();
+    Form1 = nullptr;
+    return 0;
+}

@@ -1,0 +1,71 @@
+// The floor of the start-up measurement: a bare Qt window with the same 29 widgets, of the
+// same kinds, as Halvoran's window, and nothing else. It closes its window at the first frame
+// painted, as halvoran-premiere does.
+
+#include <QApplication>
+#include <QDateEdit>
+#include <QEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QWidget>
+
+#include <array>
+#include <cstddef>
+
+namespace {
+
+class Premiereimage : public QObject {
+  public:
+    explicit Premiereimage(QWidget* fenetre)
+        : fenetre_(fenetre) {}
+
+  protected:
+    bool eventFilter(QObject* objet, QEvent* e) override {
+        if (e->type() == QEvent::Paint && !vu_ && objet->isWidgetType() &&
+            static_cast<QWidget*>(objet)->window() == fenetre_) {
+            vu_ = true;
+            QTimer::singleShot(0, fenetre_, [this] { fenetre_->close(); });
+        }
+        return QObject::eventFilter(objet, e);
+    }
+
+  private:
+    QWidget* fenetre_;
+    bool vu_ = false;
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    QWidget fenetre;
+    fenetre.resize(456, 355);
+
+    // 13 labels (the logo is one), 3 buttons, 1 date picker, 4 frames, 8 edit fields.
+    new QLabel(&fenetre);
+    std::array<QGroupBox*, 4> cadres{};
+    for (int i = 0; i < 4; ++i) {
+        cadres[static_cast<std::size_t>(i)] = new QGroupBox(QStringLiteral("Cadre"), &fenetre);
+        cadres[static_cast<std::size_t>(i)]->setGeometry(8, 8 + 90 * i, 440, 80);
+    }
+    new QPushButton(QStringLiteral("Calcul"), &fenetre);
+    new QDateEdit(&fenetre);
+    for (int i = 0; i < 12; ++i) {
+        auto* etiquette = new QLabel(QStringLiteral("Étiquette"), cadres[std::size_t(i % 4)]);
+        etiquette->move(10 + 100 * (i / 4), 20);
+    }
+    for (int i = 0; i < 8; ++i) {
+        auto* champ = new QLineEdit(cadres[std::size_t(2 + i / 4)]);
+        champ->setGeometry(10 + 100 * (i % 4), 45, 65, 21);
+    }
+    new QPushButton(QStringLiteral("calcul rayon"), cadres[2]);
+    new QPushButton(QStringLiteral("Calcul durée"), cadres[3]);
+
+    Premiereimage premiere(&fenetre);
+    application.installEventFilter(&premiere);
+    fenetre.show();
+    return QApplication::exec();
+}
