@@ -1,0 +1,70 @@
+#pragma once
+
+// The window under test: a fixed "today", a chosen separator, and the boxes it shows seen
+// instead of shown.
+
+#include "boite.h"
+#include "decli1.h"
+#include "nombre.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+
+#include <memory>
+#include <vector>
+
+struct Banc {
+    std::vector<Boite> boites;
+    bool visibleaupremierboite = false; // whether a window was on screen at the first box
+    std::unique_ptr<TForm1> fenetre;
+
+    explicit Banc(QDate aujourdhui, QChar separateur = u'.') {
+        separateurdecimal = separateur;
+        remplaceboite([this](const Boite& b) {
+            if (boites.empty()) {
+                for (const QWidget* w : QApplication::topLevelWidgets()) {
+                    visibleaupremierboite = visibleaupremierboite || w->isVisible();
+                }
+            }
+            boites.push_back(b);
+        });
+        fenetre = std::make_unique<TForm1>([aujourdhui] { return aujourdhui; });
+    }
+    ~Banc() {
+        fenetre.reset();
+        remplaceboite({});
+        separateurdecimal = u'.';
+    }
+    Banc(const Banc&) = delete;
+    Banc& operator=(const Banc&) = delete;
+
+    // Shows the window and waits until it is active, as the user sees it.
+    [[nodiscard]] bool montre() {
+        fenetre->show();
+        fenetre->activateWindow();
+        return QTest::qWaitForWindowActive(fenetre.get());
+    }
+};
+
+// Replaces a field's text by keyboard, as a user would: into the field, select it all, type.
+// Only what the key filter lets through arrives.
+inline void saisit(QLineEdit* champ, const QString& texte) {
+    QTest::mouseClick(champ, Qt::LeftButton);
+    QTest::keyClick(champ, Qt::Key_End);
+    QTest::keyClick(champ, Qt::Key_Home, Qt::ShiftModifier);
+    QTest::keyClick(champ, Qt::Key_Delete);
+    QTest::keyClicks(champ, texte);
+}
+
+// The name of the control that has the focus, the picker for its inner field.
+inline QString focus() {
+    QWidget* w = QApplication::focusWidget();
+    while (w && w->objectName().isEmpty()) {
+        w = w->parentWidget();
+    }
+    while (w && w->parentWidget() && w->parentWidget()->objectName() == u"datepick") {
+        w = w->parentWidget();
+    }
+    return w ? w->objectName() : QString();
+}

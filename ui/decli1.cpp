@@ -1,0 +1,311 @@
+#include "decli1.h"
+
+#include "boite.h"
+#include "coucher.h"
+#include "nombre.h"
+#include "ouvrepage.h"
+#include "protege.h"
+#include "reglages.h"
+#include "soleil.h"
+
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QImage>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <chrono>
+#include <initializer_list>
+
+TForm1* Form1 = nullptr;
+
+namespace {
+
+// Day 1 of the day count; set by FormCreate.
+std::chrono::sys_days dateorigine;
+// The picker's value as CalculClick last read it.
+std::chrono::sys_days datelue;
+
+std::chrono::sys_days jour(QDate d) {
+    using namespace std::chrono;
+    return sys_days{year{d.year()} / month{static_cast<unsigned>(d.month())} /
+                    day{static_cast<unsigned>(d.day())}};
+}
+
+// Labels keep their left edge and fit their new text.
+void ecrit(QLabel* etiquette, const QString& texte) {
+    etiquette->setText(texte);
+    etiquette->adjustSize();
+}
+
+// The designed outer size, frame included, and the client size when no frame is reported.
+constexpr QSize tailleexterieure(472, 394);
+constexpr QSize tailleclient(464, 367);
+
+} // namespace
+
+TForm1::TForm1(std::function<QDate()> aujourdhui)
+    : aujourdhui_(std::move(aujourdhui)) {
+    construit();
+    auto* disposition = new QVBoxLayout(this);
+    disposition->setContentsMargins(0, 0, 0, 0);
+    disposition->addWidget(defilement);
+    move(211, 109);
+    resize(tailleclient);
+    protege([this] { FormCreate(this); });
+}
+
+TForm1::~TForm1() {
+    if (Form1 == this) {
+        Form1 = nullptr;
+    }
+}
+
+void TForm1::lie(QWidget* controle, void (TForm1::*gestion)(QObject*)) {
+    if (auto* champ = qobject_cast<QLineEdit*>(controle)) {
+        champ->installEventFilter(this);
+        return;
+    }
+    if (!gestion) {
+        return;
+    }
+    if (auto* bouton = qobject_cast<QPushButton*>(controle)) {
+        ::relie(bouton, &QPushButton::clicked, this,
+                [this, bouton, gestion](bool) { (this->*gestion)(bouton); });
+    } else if (auto* date = qobject_cast<QDateEdit*>(controle)) {
+        // The popup hides for every way of closing, the chosen day already taken.
+        QCalendarWidget* mois = date->calendarWidget();
+        mois->setPalette(QApplication::palette());
+        calendrier_ = mois->window();
+        calendrier_->installEventFilter(this);
+        gestions_.insert(calendrier_, gestion);
+        date->installEventFilter(this);
+        for (auto* interne : date->findChildren<QLineEdit*>()) {
+            interne->installEventFilter(this);
+        }
+    } else {
+        controle->installEventFilter(this);
+        gestions_.insert(controle, gestion);
+    }
+}
+
+bool TForm1::event(QEvent* e) {
+    switch (e->type()) {
+    case QEvent::Show:
+        // The desktop's frame is known only once the window is on screen.
+        QTimer::singleShot(0, this, [this] { ajustecadre(); });
+        break;
+    case QEvent::WindowActivate:
+        ajustecadre();
+        if (!active_) {
+            active_ = true;
+            Calcul->setFocus(Qt::ActiveWindowFocusReason);
+        }
+        break;
+    default:
+        break;
+    }
+    return QWidget::event(e);
+}
+
+void TForm1::ajustecadre() {
+    if (cadreajuste_ || isMaximized() || isMinimized() || isFullScreen()) {
+        return;
+    }
+    const QSize cadre = frameGeometry().size() - geometry().size();
+    if (cadre.width() > 0 || cadre.height() > 0) {
+        cadreajuste_ = true;
+        resize(tailleexterieure - cadre);
+    }
+}
+
+bool TForm1::eventFilter(QObject* objet, QEvent* e) {
+    switch (e->type()) {
+    case QEvent::KeyPress:
+        if (qobject_cast<QLineEdit*>(objet) && objet->parent() != datepick) {
+            return touche(objet, e);
+        }
+        if (objet == datepick || objet->parent() == datepick) {
+            const auto* k = static_cast<QKeyEvent*>(e);
+            const bool f4 = k->key() == Qt::Key_F4 && k->modifiers() == Qt::NoModifier;
+            const bool altbas = k->key() == Qt::Key_Down && k->modifiers() == Qt::AltModifier;
+            if (f4 || altbas) {
+                ouvrecalendrier();
+                return true;
+            }
+            // Qt moves between the date's sections on Tab; the window's Tab order goes on.
+            if ((k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) &&
+                !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+                focusNextPrevChild(k->key() == Qt::Key_Tab);
+                return true;
+            }
+        }
+        break;
+    case QEvent::MouseButtonPress:
+        if (objet == Image1 && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
+            pressionlogo_ = true;
+        }
+        break;
+    case QEvent::MouseButtonRelease:
+        if (objet == Image1 && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
+            const bool dedans =
+                Image1->rect().contains(static_cast<QMouseEvent*>(e)->position().toPoint());
+            if (std::exchange(pressionlogo_, false) && dedans) {
+                const auto gestion = gestions_.value(Image1);
+                protege([this, gestion] { (this->*gestion)(Image1); });
+            }
+        }
+        break;
+    case QEvent::Hide:
+        if (objet == calendrier_) {
+            // After the popup's own hide handling.
+            const auto gestion = gestions_.value(calendrier_);
+            QTimer::singleShot(0, this,
+                               [this, gestion] { protege([&] { (this->*gestion)(datepick); }); });
+        }
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(objet, e);
+}
+
+// Maps a key press onto the character the original desktop would deliver, the same under a
+// real X11 server (Delete 0x7f, Ctrl+V 0x16) and under Qt Test (Delete empty, Ctrl+V "v").
+bool TForm1::touche(QObject* champ, QEvent* e) {
+    const auto* k = static_cast<QKeyEvent*>(e);
+    const int code = k->key();
+    if (code == Qt::Key_Tab || code == Qt::Key_Backtab || code == Qt::Key_Delete) {
+        return false;
+    }
+    QChar Key;
+    if ((k->modifiers() & Qt::ControlModifier) && code >= Qt::Key_A && code <= Qt::Key_Z) {
+        Key = QChar(static_cast<char16_t>(code - 64));
+    } else if (!k->text().isEmpty()) {
+        Key = k->text().front();
+    } else {
+        return false;
+    }
+    protege([&] { onkeypress1(champ, Key); });
+    return Key.isNull();
+}
+
+// Qt opens the popup only on a mouse press on the arrow: press it, as the user would.
+void TForm1::ouvrecalendrier() {
+    if (calendrier_ && calendrier_->isVisible()) {
+        return;
+    }
+    QStyleOptionComboBox option;
+    option.initFrom(datepick);
+    option.editable = true;
+    option.subControls = QStyle::SC_All;
+    const QRect fleche = datepick->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                           QStyle::SC_ComboBoxArrow, datepick);
+    const QPointF point = fleche.center();
+    QMouseEvent pression(QEvent::MouseButtonPress, point, datepick->mapToGlobal(point),
+                         Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(datepick, &pression);
+}
+
+void TForm1::FormCreate(QObject* /*Sender*/) {
+    // The logo is drawn into a blank picture of the control's own size: its 46th column is
+    // lost.
+    {
+        const QImage logo(QStringLiteral(":/tolvex"));
+        QPixmap image(Image1->size());
+        image.fill(Qt::white);
+        QPainter peintre(&image);
+        peintre.drawImage(0, 0, logo);
+        peintre.end();
+        Image1->setPixmap(image);
+    }
+    dateorigine = jour(QDate(1901, 1, 1));
+    datepick->setDate(aujourdhui_());
+    CalculClick(this);
+}
+
+void TForm1::CalculClick(QObject* /*Sender*/) {
+    datelue = jour(datepick->date());
+    const double N = numerojour(datelue, dateorigine);
+    const Declinaison d = calculdeclinaison(N);
+    // The declination is shown before the right ascension, which can fault.
+    ecrit(Label1, ecrirenombre(d.delta, u"##.##") + QStringLiteral(" °"));
+    Edit4->setText(ecrirenombre(d.delta, u"##.##"));
+    Edit7->setText(ecrirenombre(d.delta, u"##.##"));
+    const Ascension a = calculascension(d.L, d.delta);
+    ecrit(Label2, ecrireentier(a.heures) + QStringLiteral(" h ") + ecrireentier(a.minutes) +
+                      QStringLiteral(" min"));
+}
+
+void TForm1::prevision() {
+    // Each field is converted right after it is read: a bad text stops before the next one.
+    const double delta = lirenombre(Edit7->text());
+    const double h = lirenombre(Edit5->text());
+    const double phi = lirenombre(Edit6->text());
+    const double R = lirenombre(Edit8->text());
+    const Resultat t = calculduree(h, phi, delta, R);
+    if (t) {
+        ecrit(etikduree, ecrirenombre(*t, u"#.##") + QStringLiteral(" s"));
+    } else {
+        montreboite({QStringLiteral("Le Soleil ne se recouche pas..."), QStringLiteral("Problème"),
+                     QMessageBox::Warning});
+        Edit6->clear();
+    }
+}
+
+void TForm1::mesure() {
+    const double delta = lirenombre(Edit4->text());
+    const double h = lirenombre(Edit1->text());
+    const double phi = lirenombre(Edit3->text());
+    const double t = lirenombre(Edit2->text());
+    const Resultat R = calculrayon(h, phi, t, delta);
+    if (R) {
+        ecrit(etikrayon, ecrirenombre(*R, u"#.#") + QStringLiteral(" km"));
+    } else {
+        montreboite({QStringLiteral("Le Soleil n'est pas visible..."), QStringLiteral("Problème"),
+                     QMessageBox::Warning});
+        Edit3->clear();
+    }
+}
+
+void TForm1::comprevClick(QObject* /*Sender*/) {
+    for (const QLineEdit* champ : {Edit5, Edit6, Edit7, Edit8}) {
+        if (champ->text().isEmpty()) {
+            return;
+        }
+    }
+    prevision();
+}
+
+void TForm1::commesureClick(QObject* /*Sender*/) {
+    for (const QLineEdit* champ : {Edit1, Edit2, Edit3, Edit4}) {
+        if (champ->text().isEmpty()) {
+            return;
+        }
+    }
+    mesure();
+}
+
+void TForm1::oncalendarclose(QObject* /*Sender*/) {
+    CalculClick(datepick);
+}
+
+void TForm1::ontolvexclick(QObject* /*Sender*/) {
+    ouvrepage(QString::fromUtf16(adressepage));
+}
+
+void TForm1::onkeypress1(QObject* /*Sender*/, QChar& Key) {
+    filtretouche(Key);
+}

@@ -1,0 +1,272 @@
+// The window's controls, built from one table: what each is, where it sits, what it shows.
+
+#include "decli1.h"
+
+#include "cadre.h"
+#include "reglages.h"
+
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QDateEdit>
+#include <QFont>
+#include <QGroupBox>
+#include <QHash>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPalette>
+#include <QPushButton>
+#include <QScrollArea>
+
+#include <algorithm>
+#include <limits>
+#include <type_traits>
+#include <vector>
+
+namespace {
+
+// Colours of the layout. The first four follow the desktop's palette; `parent` leaves the
+// parent's colour in force.
+enum class Couleur { parent, btnface, window, windowtext, black, green, blue, moneygreen, skyblue };
+
+QColor couleur(Couleur c) {
+    const QPalette bureau = QApplication::palette();
+    switch (c) {
+    case Couleur::parent:
+        break;
+    case Couleur::btnface:
+        return bureau.color(QPalette::Button);
+    case Couleur::window:
+        return bureau.color(QPalette::Base);
+    case Couleur::windowtext:
+        return bureau.color(QPalette::WindowText);
+    case Couleur::black:
+        return QColor(0, 0, 0);
+    case Couleur::green:
+        return QColor(0, 128, 0);
+    case Couleur::blue:
+        return QColor(0, 0, 255);
+    case Couleur::moneygreen:
+        return QColor(192, 220, 192);
+    case Couleur::skyblue:
+        return QColor(166, 202, 240);
+    }
+    return {};
+}
+
+// Creates the control of a member, of the member's own type, and stores it there.
+using Creation = QWidget* (*)(TForm1&, QWidget*);
+template <auto membre>
+QWidget* cree(TForm1& fenetre, QWidget* parent) {
+    using Type = std::remove_pointer_t<std::remove_reference_t<decltype(fenetre.*membre)>>;
+    auto* controle = new Type(parent);
+    fenetre.*membre = controle;
+    return controle;
+}
+
+using Gestion = void (TForm1::*)(QObject*);
+
+struct Controle {
+    Creation creation;
+    const char* nom;
+    const char* parent; // nullptr: the window's client area
+    QRect place;        // pixels from the parent's top-left corner; labels keep only left, top
+    const char* texte;  // caption or initial content, UTF-8
+    Couleur fond;
+    Couleur encre;
+    int pixels;      // font height in pixels; 0 keeps the parent's font
+    int ordre;       // Tab order among the parent's children; -1 when not a stop
+    Gestion gestion; // click, or calendar closed; the edit fields all take onkeypress1
+};
+
+// In creation order; a parent comes before its children, Image1 before GroupBox3 so that the
+// frame is drawn over the picture's bottom row.
+const Controle disposition[] = {
+    // clang-format off
+    {cree<&TForm1::Image1>,    "Image1",    nullptr,     {407, 60, 45, 45},  "", Couleur::parent, Couleur::parent, 0, -1, &TForm1::ontolvexclick},
+    {cree<&TForm1::Calcul>,    "Calcul",    nullptr,     {56, 64, 145, 25},  "Calcul Déclinaison", Couleur::parent, Couleur::parent, 0, 0, &TForm1::CalculClick},
+    {cree<&TForm1::datepick>,  "datepick",  nullptr,     {16, 16, 129, 28},  "", Couleur::moneygreen, Couleur::black, 16, 1, &TForm1::oncalendarclose},
+    {cree<&TForm1::GroupBox1>, "GroupBox1", nullptr,     {176, 8, 129, 41},  "Déclinaison", Couleur::btnface, Couleur::parent, 0, 2, nullptr},
+    {cree<&TForm1::GroupBox2>, "GroupBox2", nullptr,     {328, 8, 129, 41},  "Ascension droite", Couleur::btnface, Couleur::parent, 0, 3, nullptr},
+    {cree<&TForm1::GroupBox3>, "GroupBox3", nullptr,     {8, 104, 449, 121}, "Mesure (calcul du rayon de la Terre à partir de la durée de redisparition)", Couleur::btnface, Couleur::blue, 11, 4, nullptr},
+    {cree<&TForm1::GroupBox4>, "GroupBox4", nullptr,     {8, 240, 449, 121}, "Prévision (calcul de la durée de redisparition en fonction de la date et de la position)", Couleur::btnface, Couleur::green, 11, 5, nullptr},
+    {cree<&TForm1::Label1>,    "Label1",    "GroupBox1", {40, 17, 41, 16},   "Label1", Couleur::parent, Couleur::green, 13, -1, nullptr},
+    {cree<&TForm1::Label2>,    "Label2",    "GroupBox2", {40, 17, 41, 16},   "Label2", Couleur::parent, Couleur::green, 13, -1, nullptr},
+    {cree<&TForm1::Label3>,    "Label3",    "GroupBox3", {24, 24, 55, 13},   "H bâton (m)", Couleur::parent, Couleur::windowtext, 11, -1, nullptr},
+    {cree<&TForm1::Label4>,    "Label4",    "GroupBox3", {221, 24, 102, 13}, "Durée redisparition (s)", Couleur::parent, Couleur::windowtext, 11, -1, nullptr},
+    {cree<&TForm1::Label5>,    "Label5",    "GroupBox3", {138, 24, 51, 13},  "Latitude (°)", Couleur::parent, Couleur::windowtext, 11, -1, nullptr},
+    {cree<&TForm1::Label6>,    "Label6",    "GroupBox3", {344, 24, 96, 13},  "Déclinaison Soleil (°)", Couleur::parent, Couleur::windowtext, 11, -1, nullptr},
+    {cree<&TForm1::etikrayon>, "etikrayon", "GroupBox3", {256, 82, 46, 20},  "Rayon", Couleur::skyblue, Couleur::blue, 16, -1, nullptr},
+    {cree<&TForm1::Edit1>,     "Edit1",     "GroupBox3", {24, 48, 65, 21},   "1.3", Couleur::window, Couleur::blue, 0, 0, nullptr},
+    {cree<&TForm1::Edit2>,     "Edit2",     "GroupBox3", {242, 48, 65, 21},  "", Couleur::window, Couleur::blue, 0, 1, nullptr},
+    {cree<&TForm1::Edit3>,     "Edit3",     "GroupBox3", {133, 48, 65, 21},  "", Couleur::window, Couleur::blue, 0, 2, nullptr},
+    {cree<&TForm1::Edit4>,     "Edit4",     "GroupBox3", {352, 48, 65, 21},  "", Couleur::window, Couleur::blue, 0, 3, nullptr},
+    {cree<&TForm1::commesure>, "commesure", "GroupBox3", {120, 80, 89, 25},  "calcul rayon", Couleur::parent, Couleur::parent, 0, 4, &TForm1::commesureClick},
+    {cree<&TForm1::Label7>,    "Label7",    "GroupBox4", {24, 24, 55, 13},   "H bâton (m)", Couleur::parent, Couleur::windowtext, 11, -1, nullptr},
+    {cree<&TForm1::etikduree>, "etikduree", "GroupBox4", {256, 82, 44, 20},  "Durée", Couleur::moneygreen, Couleur::green, 16, -1, nullptr},
+    {cree<&TForm1::Label9>,    "Label9",    "GroupBox4", {136, 24, 51, 13},  "Latitude (°)", Couleur::parent, Couleur::windowtext, 11, -1, nullptr},
+    {cree<&TForm1::Label10>,   "Label10",   "GroupBox4", {232, 24, 96, 13},  "Déclinaison Soleil (°)", Couleur::parent, Couleur::windowtext, 11, -1, nullptr},
+    {cree<&TForm1::Label11>,   "Label11",   "GroupBox4", {344, 24, 82, 13},  "Rayon Terre (km)", Couleur::parent, Couleur::windowtext, 11, -1, nullptr},
+    {cree<&TForm1::Edit5>,     "Edit5",     "GroupBox4", {24, 48, 65, 21},   "1.3", Couleur::window, Couleur::green, 0, 0, nullptr},
+    {cree<&TForm1::Edit6>,     "Edit6",     "GroupBox4", {133, 48, 65, 21},  "", Couleur::window, Couleur::green, 0, 1, nullptr},
+    {cree<&TForm1::Edit7>,     "Edit7",     "GroupBox4", {242, 48, 65, 21},  "", Couleur::window, Couleur::green, 0, 2, nullptr},
+    {cree<&TForm1::Edit8>,     "Edit8",     "GroupBox4", {352, 48, 65, 21},  "6400", Couleur::window, Couleur::green, 0, 3, nullptr},
+    {cree<&TForm1::comprev>,   "comprev",   "GroupBox4", {120, 80, 89, 25},  "Calcul durée", Couleur::parent, Couleur::parent, 0, 4, &TForm1::comprevClick},
+    // clang-format on
+};
+
+// What a screen reader says for each field and result: its column title.
+const std::pair<const char*, const char*> nomsaccessibles[] = {
+    {"Edit1", "H bâton (m)"},
+    {"Edit2", "Durée redisparition (s)"},
+    {"Edit3", "Latitude (°)"},
+    {"Edit4", "Déclinaison Soleil (°)"},
+    {"Edit5", "H bâton (m)"},
+    {"Edit6", "Latitude (°)"},
+    {"Edit7", "Déclinaison Soleil (°)"},
+    {"Edit8", "Rayon Terre (km)"},
+    {"Label1", "Déclinaison"},
+    {"Label2", "Ascension droite"},
+    {"etikrayon", "Rayon de la Terre"},
+    {"etikduree", "Durée de redisparition"},
+};
+
+QFont police(int pixels) {
+    QFont f(QStringLiteral("MS Sans Serif"));
+    f.setPixelSize(pixels);
+    return f;
+}
+
+// Opaque labels that size themselves to their text.
+void prepareetiquette(QLabel* etiquette) {
+    etiquette->setAutoFillBackground(true);
+    etiquette->setMargin(0);
+    etiquette->adjustSize();
+}
+
+void prepareschamp(QLineEdit* champ) {
+    champ->setFrame(true);
+    champ->setMaxLength(std::numeric_limits<int>::max());
+}
+
+void preparedate(QDateEdit* date) {
+    date->setCalendarPopup(true);
+    date->setDateRange(QDate(100, 1, 1), QDate(9999, 12, 31));
+    QString format = QLocale().dateFormat(QLocale::ShortFormat);
+    // A two-digit year would make the picker's wide range ambiguous.
+    if (!format.contains(QLatin1String("yyyy"))) {
+        format.replace(QLatin1String("yy"), QLatin1String("yyyy"));
+    }
+    date->setDisplayFormat(format);
+    date->setCurrentSectionIndex(0);
+    date->setDate(QDate(2003, 4, 29));
+}
+
+} // namespace
+
+void TForm1::construit() {
+    // Before any font of the window is made.
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QString::fromUtf16(titreapplication));
+    QPalette fond = palette();
+    fond.setColor(QPalette::Window, couleur(Couleur::btnface));
+    fond.setColor(QPalette::WindowText, couleur(Couleur::windowtext));
+    setPalette(fond);
+    setFont(police(11));
+
+    stylecadre_ = new Stylecadre;
+    stylecadre_->setParent(this);
+
+    defilement = new QScrollArea(this);
+    defilement->setObjectName(QStringLiteral("defilement"));
+    defilement->setFrameShape(QFrame::NoFrame);
+    defilement->setFocusPolicy(Qt::NoFocus);
+    defilement->setWidgetResizable(false);
+    defilement->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    defilement->viewport()->setBackgroundRole(QPalette::Window);
+    defilement->viewport()->setAutoFillBackground(true);
+    client = new QWidget;
+    client->setObjectName(QStringLiteral("client"));
+
+    QHash<QString, QWidget*> controles;
+    for (const Controle& c : disposition) {
+        QWidget* parent = c.parent ? controles.value(QLatin1String(c.parent)) : client;
+        QWidget* w = c.creation(*this, parent);
+        const QString nom = QLatin1String(c.nom);
+        w->setObjectName(nom);
+        controles.insert(nom, w);
+        w->setGeometry(c.place);
+        if (c.pixels != 0) {
+            w->setFont(police(c.pixels));
+        }
+        QPalette p = w->palette();
+        if (c.fond != Couleur::parent) {
+            // Fields and the picker paint their Base; labels and frames their Window.
+            const bool saisie = qobject_cast<QLineEdit*>(w) || qobject_cast<QDateEdit*>(w);
+            p.setColor(saisie ? QPalette::Base : QPalette::Window, couleur(c.fond));
+        }
+        if (c.encre != Couleur::parent) {
+            p.setColor(QPalette::WindowText, couleur(c.encre));
+            p.setColor(QPalette::Text, couleur(c.encre));
+        }
+        w->setPalette(p);
+        const QString texte = QString::fromUtf8(c.texte);
+        if (auto* bouton = qobject_cast<QPushButton*>(w)) {
+            bouton->setText(texte);
+            bouton->setAutoDefault(false);
+            bouton->setDefault(false);
+        } else if (auto* champ = qobject_cast<QLineEdit*>(w)) {
+            prepareschamp(champ);
+            champ->setText(texte);
+        } else if (auto* cadre = qobject_cast<QGroupBox*>(w)) {
+            cadre->setTitle(texte);
+            cadre->setAutoFillBackground(true);
+            cadre->setFocusPolicy(Qt::NoFocus);
+            cadre->setStyle(stylecadre_);
+        } else if (auto* date = qobject_cast<QDateEdit*>(w)) {
+            preparedate(date);
+        } else if (auto* etiquette = qobject_cast<QLabel*>(w)) {
+            etiquette->setText(texte);
+            if (w != Image1) {
+                prepareetiquette(etiquette);
+            }
+        }
+        lie(w, c.gestion);
+    }
+    Image1->setCursor(Qt::PointingHandCursor);
+    etikrayon->setAlignment(Qt::AlignCenter);
+    etikduree->setAlignment(Qt::AlignCenter);
+    Label11->setAlignment(Qt::AlignCenter);
+    for (const auto& [nom, accessible] : nomsaccessibles) {
+        controles.value(QLatin1String(nom))->setAccessibleName(QString::fromUtf8(accessible));
+    }
+
+    // Tab order: the parents' order first, then the children's within each parent.
+    std::vector<const Controle*> arrets;
+    const auto rang = [](const Controle& c) {
+        if (!c.parent) {
+            return std::pair(c.ordre, -1);
+        }
+        const auto* p =
+            std::find_if(std::begin(disposition), std::end(disposition),
+                         [&](const Controle& d) { return qstrcmp(d.nom, c.parent) == 0; });
+        return std::pair(p->ordre, c.ordre);
+    };
+    for (const Controle& c : disposition) {
+        if (c.ordre >= 0 && !qobject_cast<QGroupBox*>(controles.value(QLatin1String(c.nom)))) {
+            arrets.push_back(&c);
+        }
+    }
+    std::sort(arrets.begin(), arrets.end(),
+              [&](const Controle* a, const Controle* b) { return rang(*a) < rang(*b); });
+    for (std::size_t i = 1; i < arrets.size(); ++i) {
+        setTabOrder(controles.value(QLatin1String(arrets[i - 1]->nom)),
+                    controles.value(QLatin1String(arrets[i]->nom)));
+    }
+
+    // The scroll range is the area the controls cover.
+    client->setFixedSize(client->childrenRect().right() + 1, client->childrenRect().bottom() + 1);
+    defilement->setWidget(client);
+}
