@@ -1,0 +1,114 @@
+# Installation, desktop integration and packages.
+#
+#   cmake --install build/default --prefix /usr/local   the program, its menu entry and icons
+#   cd build/default && cpack -G DEB                     halvoran_1.5.0-1_amd64.deb
+#
+# One application id names the desktop entry, the AppStream data and the icon everywhere.
+
+include(GNUInstallDirs)
+
+set(HALVORAN_APPID org.halvoran.Halvoran)
+set(HALVORAN_CONTACT "Les développeurs de Halvoran <contact@halvoran.org>")
+set(HALVORAN_HOMEPAGE "https://www.halvoran.org/")
+set(HALVORAN_PACKAGING ${PROJECT_SOURCE_DIR}/packaging)
+# GNUInstallDirs would name the documentation folder after the project, capital H included.
+set(HALVORAN_DOCDIR ${CMAKE_INSTALL_DATADIR}/doc/halvoran)
+
+if(TARGET halvoran)
+    if(APPLE)
+        set(icns ${HALVORAN_PACKAGING}/macos/halvoran.icns)
+        target_sources(halvoran PRIVATE ${icns})
+        set_source_files_properties(${icns} PROPERTIES MACOSX_PACKAGE_LOCATION Resources)
+        set_target_properties(halvoran PROPERTIES
+            MACOSX_BUNDLE_BUNDLE_NAME "Halvoran"
+            MACOSX_BUNDLE_GUI_IDENTIFIER ${HALVORAN_APPID}
+            MACOSX_BUNDLE_BUNDLE_VERSION ${PROJECT_VERSION}
+            MACOSX_BUNDLE_SHORT_VERSION_STRING
+                ${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}.${PROJECT_VERSION_PATCH}
+            MACOSX_BUNDLE_LONG_VERSION_STRING ${PROJECT_VERSION}
+            MACOSX_BUNDLE_INFO_STRING "Halvoran ${PROJECT_VERSION}"
+            MACOSX_BUNDLE_COPYRIGHT "© 2026 Les développeurs de Halvoran"
+            MACOSX_BUNDLE_ICON_FILE halvoran.icns)
+    endif()
+    if(UNIX AND NOT APPLE)
+        # Only the system's Qt: no search path next to the program.
+        set_target_properties(halvoran PROPERTIES INSTALL_RPATH "")
+    endif()
+    install(TARGETS halvoran
+        RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
+        BUNDLE DESTINATION .)
+endif()
+
+if(UNIX AND NOT APPLE)
+    install(FILES ${HALVORAN_PACKAGING}/${HALVORAN_APPID}.desktop
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+    install(FILES ${HALVORAN_PACKAGING}/${HALVORAN_APPID}.metainfo.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+
+    # The hicolor theme: the program's own 32 x 32 picture, the larger sizes rendered from the
+    # master drawing (packaging/icones.sh), and the drawing itself as the scalable one.
+    set(icons ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
+    install(FILES ${PROJECT_SOURCE_DIR}/resources/mainicon.png
+        DESTINATION ${icons}/32x32/apps RENAME ${HALVORAN_APPID}.png)
+    foreach(n 48 64 128 256 512)
+        install(FILES ${HALVORAN_PACKAGING}/icons/${n}x${n}/${HALVORAN_APPID}.png
+            DESTINATION ${icons}/${n}x${n}/apps)
+    endforeach()
+    install(FILES ${PROJECT_SOURCE_DIR}/resources/halvoran.svg
+        DESTINATION ${icons}/scalable/apps RENAME ${HALVORAN_APPID}.svg)
+
+    # Debian wants the manual page and the changelog compressed, without a time stamp in the
+    # gzip header so that two builds give the same package.
+    find_program(HALVORAN_GZIP gzip REQUIRED)
+    set(gz ${CMAKE_CURRENT_BINARY_DIR}/packaging)
+    add_custom_command(
+        OUTPUT ${gz}/halvoran.1.gz ${gz}/changelog.Debian.gz
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${gz}
+        COMMAND ${HALVORAN_GZIP} -9nc ${HALVORAN_PACKAGING}/halvoran.1 > ${gz}/halvoran.1.gz
+        COMMAND ${HALVORAN_GZIP} -9nc ${HALVORAN_PACKAGING}/changelog.Debian
+                > ${gz}/changelog.Debian.gz
+        DEPENDS ${HALVORAN_PACKAGING}/halvoran.1 ${HALVORAN_PACKAGING}/changelog.Debian
+        VERBATIM)
+    add_custom_target(manuel ALL DEPENDS ${gz}/halvoran.1.gz ${gz}/changelog.Debian.gz)
+    install(FILES ${gz}/halvoran.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+    install(FILES ${HALVORAN_PACKAGING}/copyright ${gz}/changelog.Debian.gz
+        DESTINATION ${HALVORAN_DOCDIR})
+else()
+    install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${HALVORAN_DOCDIR})
+endif()
+
+# --- Packages -----------------------------------------------------------------------------
+set(CPACK_PACKAGE_NAME halvoran)
+set(CPACK_PACKAGE_VENDOR "Les développeurs de Halvoran")
+set(CPACK_PACKAGE_CONTACT ${HALVORAN_CONTACT})
+set(CPACK_PACKAGE_HOMEPAGE_URL ${HALVORAN_HOMEPAGE})
+set(CPACK_PACKAGE_VERSION
+    ${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}.${PROJECT_VERSION_PATCH})
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
+    "position du Soleil et rayon de la Terre par la double disparition")
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_GENERATOR TGZ)
+
+if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
+    set(CPACK_GENERATOR DEB)
+    set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+    set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+    set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
+    set(CPACK_DEBIAN_PACKAGE_SECTION science)
+    set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+    # The synopsis line comes from the summary above.
+    set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
+        "Halvoran calcule, pour une date, la déclinaison et l'ascension droite du
+Soleil. Il applique la méthode de la double disparition du Soleil pour
+mesurer la Terre : de la hauteur de l'œil, de la latitude, de la
+déclinaison et de la durée entre deux couchers, il donne le rayon de la
+Terre ; d'un rayon, la durée attendue. Fenêtre et textes en français.")
+    # The libraries come from the links; the platform plugin and the font are loaded at run
+    # time, so no link shows them.
+    set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+    set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation")
+    set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+endif()
+
+include(CPack)

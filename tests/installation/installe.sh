@@ -1,0 +1,94 @@
+#!/usr/bin/env bash
+# Installs a build tree into a temporary prefix and checks what lands there: exactly the
+# expected files, a valid desktop entry and AppStream file that agree on the application id,
+# and icons of the sizes their folders name.
+#   installe.sh BUILD_DIR
+# Exit status 77 (skipped) when the validators are not installed.
+set -euo pipefail
+build=${1:?build directory}
+appid=org.halvoran.Halvoran
+
+for tool in desktop-file-validate appstreamcli file; do
+    if ! command -v "$tool" >/dev/null; then
+        echo "SKIP: $tool is not installed (packages desktop-file-utils, appstream, file)"
+        exit 77
+    fi
+done
+
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+cmake --install "$build" --prefix "$tmp" >/dev/null
+
+fautes=0
+faute() {
+    echo "FAIL: $*"
+    fautes=$((fautes + 1))
+}
+
+hicolor=share/icons/hicolor
+attendus=(
+    bin/halvoran
+    share/applications/$appid.desktop
+    share/metainfo/$appid.metainfo.xml
+    share/man/man1/halvoran.1.gz
+    share/doc/halvoran/copyright
+    share/doc/halvoran/changelog.Debian.gz
+    $hicolor/scalable/apps/$appid.svg
+)
+for n in 32 48 64 128 256 512; do
+    attendus+=("$hicolor/${n}x${n}/apps/$appid.png")
+done
+
+# Exactly these files: no test program, no measurement build, no stray header.
+diff <(printf '%s\n' "${attendus[@]}" | sort) <(cd "$tmp" && find . -type f -printf '%P\n' | sort) ||
+    faute "the installed files differ from the expected list (< expected, > installed)"
+
+[ -x "$tmp/bin/halvoran" ] || faute "bin/halvoran is not executable"
+if readelf -d "$tmp/bin/halvoran" 2>/dev/null | grep -qE 'R(UN)?PATH'; then
+    faute "bin/halvoran keeps a library search path"
+fi
+
+for n in 32 48 64 128 256 512; do
+    png=$tmp/$hicolor/${n}x${n}/apps/$appid.png
+    [ -f "$png" ] || continue
+    file -b "$png" | grep -q "^PNG image data, $n x $n," || faute "$png is not a $n x $n PNG"
+done
+svg=$tmp/$hicolor/scalable/apps/$appid.svg
+[ -f "$svg" ] && { file -b "$svg" | grep -q 'SVG' || faute "$svg is not an SVG picture"; }
+
+desktop=$tmp/share/applications/$appid.desktop
+metainfo=$tmp/share/metainfo/$appid.metainfo.xml
+if [ -f "$desktop" ]; then
+    # Hints (such as two main categories) are advice; errors and warnings are not.
+    sortie=$(desktop-file-validate "$desktop" 2>&1 || echo "error: validator failed")
+    echo "$sortie" | grep -E 'error|warning' && faute "desktop-file-validate: $desktop"
+    clef() { sed -n "s/^$1=//p" "$desktop"; }
+    [ "$(clef Exec)" = halvoran ] || faute "Exec is not halvoran"
+    [ "$(clef Icon)" = "$appid" ] || faute "Icon is not $appid"
+    [ "$(clef Name)" = Halvoran ] || faute "Name is not Halvoran"
+    [ "$(clef Categories)" = "Education;Science;Astronomy;" ] || faute "wrong Categories"
+    clef Comment | grep -q 'Soleil' || faute "the Comment is not the French one"
+fi
+if [ -f "$metainfo" ]; then
+    sortie=$(appstreamcli validate --no-net --no-color "$metainfo" 2>&1) || {
+        echo "$sortie"
+        faute "appstreamcli validate: $metainfo"
+    }
+    echo "$sortie" | grep -E '^[EWI]:' && faute "appstreamcli reports errors, warnings or remarks"
+    grep -q "<id>$appid</id>" "$metainfo" || faute "the metainfo id is not $appid"
+    grep -q "<launchable type=\"desktop-id\">$appid.desktop</launchable>" "$metainfo" ||
+        faute "the metainfo does not launch $appid.desktop"
+    grep -q '<release version="1.5.0" date="' "$metainfo" || faute "no release 1.5.0 with a date"
+    grep -q '<project_license>MIT</project_license>' "$metainfo" || faute "project licence"
+fi
+grep -q '^License: MIT' "$tmp/share/doc/halvoran/copyright" 2>/dev/null || faute "copyright licence"
+if command -v man >/dev/null && [ -f "$tmp/share/man/man1/halvoran.1.gz" ]; then
+    avis=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$tmp/share/man/man1/halvoran.1.gz" 2>&1 >/dev/null)
+    [ -z "$avis" ] || faute "man page warnings: $avis"
+fi
+
+if ((fautes)); then
+    echo "$fautes check(s) failed."
+    exit 1
+fi
+echo "Installation tree: ${#attendus[@]} files, desktop entry and AppStream data valid."
