@@ -57,6 +57,8 @@ int main(int argc, char** argv) {
     TApplication::setApplicationName(QString::fromUtf16(titreapplication));
     TApplication::setApplicationDisplayName(QString::fromUtf16(titreapplication));
     TApplication::setApplicationVersion(QStringLiteral(HALVORAN_VERSION));
+    // Lets the desktop match the window with its menu entry and icon.
+    TApplication::setDesktopFileName(QStringLiteral(HALVORAN_APPID));
 
     std::unique_ptr<TForm1> fenetre;
     if (!creefenetre([&] {

@@ -7,9 +7,8 @@
 
 include(GNUInstallDirs)
 
-set(HALVORAN_APPID org.halvoran.Halvoran)
-set(HALVORAN_CONTACT "Les développeurs de Halvoran <contact@halvoran.org>")
-set(HALVORAN_HOMEPAGE "https://www.halvoran.org/")
+set(HALVORAN_CONTACT "Les développeurs de Halvoran <contact@halvoran.example>")
+set(HALVORAN_HOMEPAGE "https://halvoran.example/")
 set(HALVORAN_PACKAGING ${PROJECT_SOURCE_DIR}/packaging)
 # GNUInstallDirs would name the documentation folder after the project, capital H included.
 set(HALVORAN_DOCDIR ${CMAKE_INSTALL_DATADIR}/doc/halvoran)
