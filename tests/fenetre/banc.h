@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -55,6 +56,19 @@ inline void saisit(QLineEdit* champ, const QString& texte) {
     QTest::keyClick(champ, Qt::Key_Home, Qt::ShiftModifier);
     QTest::keyClick(champ, Qt::Key_Delete);
     QTest::keyClicks(champ, texte);
+}
+
+// A frame's four fields in the left-to-right order of its columns, each given its text by
+// keyboard: height, latitude, then time and declination (measurement) or declination and
+// radius (prediction).
+inline std::array<QLineEdit*, 4> remplit(TForm1& f, bool mesure, const QStringList& textes) {
+    const std::array<QLineEdit*, 4> colonnes = mesure
+                                                   ? std::array{f.Edit1, f.Edit3, f.Edit2, f.Edit4}
+                                                   : std::array{f.Edit5, f.Edit6, f.Edit7, f.Edit8};
+    for (std::size_t i = 0; i < colonnes.size(); ++i) {
+        saisit(colonnes[i], textes[static_cast<qsizetype>(i)]);
+    }
+    return colonnes;
 }
 
 // The name of the control that has the focus, the picker for its inner field.

@@ -282,12 +282,7 @@ void Evenements::calculs() {
     QVERIFY(banc.montre());
     TForm1& f = *banc.fenetre;
     const bool mesure = cadre == u"mesure";
-    const std::array<QLineEdit*, 4> colonnes = mesure
-                                                   ? std::array{f.Edit1, f.Edit3, f.Edit2, f.Edit4}
-                                                   : std::array{f.Edit5, f.Edit6, f.Edit7, f.Edit8};
-    for (std::size_t i = 0; i < colonnes.size(); ++i) {
-        saisit(colonnes[i], champs[static_cast<qsizetype>(i)]);
-    }
+    const std::array<QLineEdit*, 4> colonnes = remplit(f, mesure, champs);
     if (QByteArray(QTest::currentDataTag()).endsWith("1E400")) {
         // Too big for a double: only a paste gets the exponent in.
         colonnes[0]->setText("1E400");
@@ -337,12 +332,7 @@ void Evenements::avertissements() {
     QVERIFY(banc.montre());
     TForm1& f = *banc.fenetre;
     const bool mesure = cadre == u"mesure";
-    const std::array<QLineEdit*, 4> colonnes = mesure
-                                                   ? std::array{f.Edit1, f.Edit3, f.Edit2, f.Edit4}
-                                                   : std::array{f.Edit5, f.Edit6, f.Edit7, f.Edit8};
-    for (std::size_t i = 0; i < colonnes.size(); ++i) {
-        saisit(colonnes[i], champs[static_cast<qsizetype>(i)]);
-    }
+    const std::array<QLineEdit*, 4> colonnes = remplit(f, mesure, champs);
     QPushButton* bouton = mesure ? f.commesure : f.comprev;
     QLabel* etiquette = mesure ? f.etikrayon : f.etikduree;
     const QString resultat = etiquette->text();
