@@ -16,8 +16,6 @@ using namespace std::chrono;
 
 namespace {
 
-constexpr sys_days origine = sys_days{year{1901} / January / 1};
-
 // Raises InvalidOperation from calculascension, with the declination computed before it.
 struct JourSansAscension {
     const char* nom;

@@ -9,8 +9,6 @@ using namespace std::chrono;
 
 namespace {
 
-constexpr sys_days origine = sys_days{year{1901} / January / 1};
-
 struct Jour {
     const char* nom;
     sys_days date;

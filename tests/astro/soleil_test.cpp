@@ -11,8 +11,6 @@ using namespace std::chrono;
 
 namespace {
 
-constexpr sys_days origine = sys_days{year{1901} / January / 1};
-
 // delta to two decimals, alpha to four, as the reference table prints them.
 struct Position {
     const char* nom;
