@@ -13,35 +13,9 @@
 #include <memory>
 
 #ifdef HALVORAN_PREMIEREIMAGE
-#include <QEvent>
-#include <QObject>
-#include <QTimer>
-#include <QWidget>
+#include "premiereimage.h"
 
-namespace {
-
-// Measurement and test build only: closes the window, by the ordinary close path, as soon as
-// its first frame has been painted.
-class Premiereimage : public QObject {
-  public:
-    using QObject::QObject;
-
-  protected:
-    bool eventFilter(QObject* objet, QEvent* e) override {
-        // Any paint inside the window: the scroll area covers the window's own surface.
-        if (e->type() == QEvent::Paint && !vu_ && objet->isWidgetType() &&
-            static_cast<QWidget*>(objet)->window() == Form1) {
-            vu_ = true;
-            QTimer::singleShot(0, Form1, [] { Form1->close(); });
-        }
-        return QObject::eventFilter(objet, e);
-    }
-
-  private:
-    bool vu_ = false;
-};
-
-} // namespace
+#include <QElapsedTimer>
 #endif
 
 int main(int argc, char** argv) {
@@ -52,6 +26,10 @@ int main(int argc, char** argv) {
     int qtargc = 1;
     char nom[] = "halvoran";
     char* qtargv[] = {argc > 0 && argv[0] ? argv[0] : nom, nullptr};
+#ifdef HALVORAN_PREMIEREIMAGE
+    QElapsedTimer chrono;
+    chrono.start();
+#endif
     TApplication application(qtargc, qtargv);
     application.setWindowIcon(QIcon(QStringLiteral(":/MAINICON")));
     TApplication::setApplicationName(QString::fromUtf16(titreapplication));
@@ -70,8 +48,8 @@ int main(int argc, char** argv) {
     }
 
 #ifdef HALVORAN_PREMIEREIMAGE
-    Premiereimage premiere;
-    application.installEventFilter(&premiere);
+    Premiereimage premiere(chrono);
+    premiere.surveille(Form1);
 #endif
     Form1->show();
     TApplication::exec();

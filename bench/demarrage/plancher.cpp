@@ -1,45 +1,24 @@
 // The floor of the start-up measurement: a bare Qt window with the same 29 widgets, of the
 // same kinds, as Halvoran's window, and nothing else. It closes its window at the first frame
-// painted, as halvoran-premiere does.
+// painted and writes the time from its QApplication to that frame, as halvoran-premiere does.
+
+#include "premiereimage.h"
 
 #include <QApplication>
 #include <QDateEdit>
-#include <QEvent>
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 #include <QWidget>
 
 #include <array>
 #include <cstddef>
 
-namespace {
-
-class Premiereimage : public QObject {
-  public:
-    explicit Premiereimage(QWidget* fenetre)
-        : fenetre_(fenetre) {}
-
-  protected:
-    bool eventFilter(QObject* objet, QEvent* e) override {
-        if (e->type() == QEvent::Paint && !vu_ && objet->isWidgetType() &&
-            static_cast<QWidget*>(objet)->window() == fenetre_) {
-            vu_ = true;
-            QTimer::singleShot(0, fenetre_, [this] { fenetre_->close(); });
-        }
-        return QObject::eventFilter(objet, e);
-    }
-
-  private:
-    QWidget* fenetre_;
-    bool vu_ = false;
-};
-
-} // namespace
-
 int main(int argc, char** argv) {
+    QElapsedTimer chrono;
+    chrono.start();
     QApplication application(argc, argv);
     QWidget fenetre;
     fenetre.resize(456, 355);
@@ -52,7 +31,9 @@ int main(int argc, char** argv) {
         cadres[static_cast<std::size_t>(i)]->setGeometry(8, 8 + 90 * i, 440, 80);
     }
     new QPushButton(QStringLiteral("Calcul"), &fenetre);
-    new QDateEdit(&fenetre);
+    // With its drop-down calendar, as Halvoran's picker has.
+    auto* date = new QDateEdit(&fenetre);
+    date->setCalendarPopup(true);
     for (int i = 0; i < 12; ++i) {
         auto* etiquette = new QLabel(QStringLiteral("Étiquette"), cadres[std::size_t(i % 4)]);
         etiquette->move(10 + 100 * (i / 4), 20);
@@ -64,8 +45,8 @@ int main(int argc, char** argv) {
     new QPushButton(QStringLiteral("calcul rayon"), cadres[2]);
     new QPushButton(QStringLiteral("Calcul durée"), cadres[3]);
 
-    Premiereimage premiere(&fenetre);
-    application.installEventFilter(&premiere);
+    Premiereimage premiere(chrono);
+    premiere.surveille(&fenetre);
     fenetre.show();
     return QApplication::exec();
 }
