@@ -6,11 +6,13 @@
 #include "flottant.h"
 #include "nombre.h"
 #include "reglages.h"
+#include "sansbureau.h"
 
 #include <QIcon>
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 #ifdef HALVORAN_PREMIEREIMAGE
 #include "premiereimage.h"
@@ -30,7 +32,10 @@ int main(int argc, char** argv) {
     QElapsedTimer chrono;
     chrono.start();
 #endif
+    // Only while the toolkit starts: a fatal message then means no desktop could be reached.
+    std::optional<Gardebureau> garde(std::in_place);
     TApplication application(qtargc, qtargv);
+    garde.reset();
     application.setWindowIcon(QIcon(QStringLiteral(":/MAINICON")));
     TApplication::setApplicationName(QString::fromUtf16(titreapplication));
     TApplication::setApplicationDisplayName(QString::fromUtf16(titreapplication));
