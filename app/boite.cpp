@@ -13,12 +13,22 @@ std::function<void(const Boite&)>& remplacante() {
     return montre;
 }
 
+QPointer<QWidget>& principale() {
+    static QPointer<QWidget> fenetre;
+    return fenetre;
+}
+
 void montrevraie(const Boite& boite) {
-    // Guarded: the window or the control may be destroyed while the box is open.
-    const QPointer<QWidget> fenetre = QApplication::activeWindow();
+    // Guarded: the window or the control may be destroyed while the box is open. Under Wayland
+    // or offscreen no window may be active at all: the main window stands in for it.
+    const QPointer<QWidget> proprietaire = principale() && principale()->isVisible()
+                                               ? principale().data()
+                                               : QApplication::activeWindow();
+    const QPointer<QWidget> fenetre =
+        QApplication::activeWindow() ? QApplication::activeWindow() : proprietaire.data();
     const QPointer<QWidget> controle = QApplication::focusWidget();
 
-    QMessageBox box(boite.icone, boite.titre, boite.texte, QMessageBox::Ok, fenetre.data());
+    QMessageBox box(boite.icone, boite.titre, boite.texte, QMessageBox::Ok, proprietaire.data());
     // A fault message quotes what the user typed: never let it be read as markup.
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
@@ -42,6 +52,10 @@ void montreboite(const Boite& boite) {
         return;
     }
     montrevraie(boite);
+}
+
+void fenetreprincipale(QWidget* fenetre) {
+    principale() = fenetre;
 }
 
 void remplaceboite(std::function<void(const Boite&)> montre) {

@@ -5,6 +5,7 @@
 
 #include <QMessageBox>
 #include <QString>
+#include <QWidget>
 
 #include <functional>
 
@@ -14,11 +15,17 @@ struct Boite {
     QMessageBox::Icon icone; // QMessageBox::Critical for faults, QMessageBox::Warning otherwise
 };
 
-// Shows a modal box with a single OK button, owned by the application's active window (none
-// before the main window is shown), and returns when the user has dismissed it. While it is
-// shown the program's windows take no input; afterwards the window that was active and its
-// focused control get the focus back.
+// Shows an application-modal box with a single OK button and returns when the user has
+// dismissed it. Its owner is the main window once that is on screen, otherwise the active
+// window (none at start-up): the box is the owner's child and transient for it, so that the
+// desktop places it over the owner, Wayland compositors too. While it is shown the program's
+// windows take no input; afterwards the window that was active and its focused control get the
+// focus back.
 void montreboite(const Boite& boite);
+
+// Makes `fenetre` the main window that owns the boxes while it is visible. Held by a guarded
+// pointer: once the window is destroyed, boxes fall back on the active window.
+void fenetreprincipale(QWidget* fenetre);
 
 // Tests replace the real box to see what would be shown; an empty function restores it.
 void remplaceboite(std::function<void(const Boite&)> montre);

@@ -65,6 +65,8 @@ TForm1::TForm1(std::function<QDate()> aujourdhui)
     move(211, 109);
     resize(tailleclient);
     protege([this] { FormCreate(this); });
+    // Boxes from now on open over this window.
+    fenetreprincipale(this);
 }
 
 TForm1::~TForm1() {
