@@ -13,6 +13,7 @@
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QImage>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -155,6 +156,11 @@ bool TForm1::eventFilter(QObject* objet, QEvent* e) {
             }
         }
         break;
+    case QEvent::InputMethod:
+        if (qobject_cast<QLineEdit*>(objet) && objet->parent() != datepick) {
+            return compose(objet, e);
+        }
+        break;
     case QEvent::MouseButtonPress:
         if (objet == Image1 && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
             pressionlogo_ = true;
@@ -192,16 +198,64 @@ bool TForm1::touche(QObject* champ, QEvent* e) {
     if (code == Qt::Key_Tab || code == Qt::Key_Backtab || code == Qt::Key_Delete) {
         return false;
     }
+    const Qt::KeyboardModifiers mods = k->modifiers();
+    // The keypad's decimal key means the decimal separator, whatever its layout gives ("." on
+    // a French keypad, "," on a German one); the main keyboard's keys keep their character.
+    const bool pave = (mods & Qt::KeypadModifier) &&
+                      !(mods & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) &&
+                      (code == Qt::Key_Period || code == Qt::Key_Comma);
     QChar Key;
-    if ((k->modifiers() & Qt::ControlModifier) && code >= Qt::Key_A && code <= Qt::Key_Z) {
+    if ((mods & Qt::ControlModifier) && code >= Qt::Key_A && code <= Qt::Key_Z) {
         Key = QChar(static_cast<char16_t>(code - 64));
+    } else if (pave) {
+        Key = separateurdecimal;
     } else if (!k->text().isEmpty()) {
         Key = k->text().front();
     } else {
         return false;
     }
     protege([&] { onkeypress1(champ, Key); });
-    return Key.isNull();
+    if (Key.isNull()) {
+        return true;
+    }
+    if (pave && k->text() != QString(Key)) {
+        // The field inserts the event's text: hand it one that carries the separator. It comes
+        // back through this filter and then passes unchanged.
+        QKeyEvent separateur(QEvent::KeyPress, code, mods, QString(Key), k->isAutoRepeat(),
+                             static_cast<quint16>(k->count()));
+        QCoreApplication::sendEvent(champ, &separateur);
+        return true;
+    }
+    return false;
+}
+
+// Dead keys, compose sequences and input methods hand the field a commit string instead of key
+// presses (dead_circumflex then e commits "ê"): each of its characters passes the same filter.
+// The input method stays on, so what it composes is what the keys produce; the raw keys of a
+// sequence never reach the field as digits.
+bool TForm1::compose(QObject* champ, QEvent* e) {
+    const auto* m = static_cast<QInputMethodEvent*>(e);
+    const QString commis = m->commitString();
+    QString garde;
+    for (QChar Key : commis) {
+        protege([&] { onkeypress1(champ, Key); });
+        if (!Key.isNull()) {
+            garde += Key;
+        }
+    }
+    if (garde == commis) {
+        return false;
+    }
+    // The pre-edit text is the input method's display, not typed text: it goes on as sent. A
+    // commit dropped whole replaces nothing around the cursor either.
+    QInputMethodEvent filtre(m->preeditString(), m->attributes());
+    if (garde.isEmpty()) {
+        filtre.setCommitString(QString());
+    } else {
+        filtre.setCommitString(garde, m->replacementStart(), m->replacementLength());
+    }
+    QCoreApplication::sendEvent(champ, &filtre);
+    return true;
 }
 
 // Qt opens the popup only on a mouse press on the arrow: press it, as the user would.

@@ -87,6 +87,7 @@ class TForm1 : public QWidget {
     void lie(QWidget* controle, void (TForm1::*gestion)(QObject*));
     void ajustecadre();
     bool touche(QObject* champ, QEvent* e);
+    bool compose(QObject* champ, QEvent* e);
     void ouvrecalendrier();
 
     std::function<QDate()> aujourdhui_;

@@ -1,9 +1,12 @@
 // The key filter of the eight fields: only digits and the separator in force can be typed;
-// keys that give no character, and Tab, keep working.
+// keys that give no character, and Tab, keep working. Composed text (dead keys, compose
+// sequences, input methods) passes the same filter; the keypad's decimal key types the
+// separator in force.
 
 #include "banc.h"
 
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
 
@@ -16,6 +19,10 @@ class Clavier : public QObject {
     void x11_data();
     void x11();
     void touslesChamps();
+    void pave_data();
+    void pave();
+    void compose_data();
+    void compose();
 };
 
 void Clavier::frappe_data() {
@@ -130,6 +137,94 @@ void Clavier::touslesChamps() {
         QTest::mouseClick(c, Qt::LeftButton);
         QTest::keyClicks(c, "-1.a2,");
         QCOMPARE(c->text(), QStringLiteral("12,"));
+    }
+}
+
+// The keypad's decimal key means the separator, whatever its layout gives ("." on a French
+// keypad): typing 1, that key, 3 must not leave 13 and a radius a hundred times off. The main
+// keyboard's other separator stays dropped.
+void Clavier::pave_data() {
+    QTest::addColumn<QChar>("separateur");
+    QTest::addColumn<int>("touche");
+    QTest::addColumn<int>("modificateurs");
+    QTest::addColumn<QString>("attendu");
+    const int pave = Qt::KeypadModifier;
+    QTest::newRow("pave point sous virgule") << QChar(u',') << int(Qt::Key_Period) << pave << "1,3";
+    QTest::newRow("pave point sous point") << QChar(u'.') << int(Qt::Key_Period) << pave << "1.3";
+    QTest::newRow("pave virgule sous point") << QChar(u'.') << int(Qt::Key_Comma) << pave << "1.3";
+    QTest::newRow("pave virgule sous virgule")
+        << QChar(u',') << int(Qt::Key_Comma) << pave << "1,3";
+    QTest::newRow("point principal sous virgule")
+        << QChar(u',') << int(Qt::Key_Period) << 0 << "13";
+    QTest::newRow("virgule principale sous point")
+        << QChar(u'.') << int(Qt::Key_Comma) << 0 << "13";
+    QTest::newRow("pave plus sous virgule") << QChar(u',') << int(Qt::Key_Plus) << pave << "13";
+    QTest::newRow("ctrl pave point") << QChar(u',') << int(Qt::Key_Period)
+                                     << int(Qt::KeypadModifier | Qt::ControlModifier) << "13";
+}
+
+void Clavier::pave() {
+    QFETCH(QChar, separateur);
+    QFETCH(int, touche);
+    QFETCH(int, modificateurs);
+    QFETCH(QString, attendu);
+    Banc banc(QDate(2003, 4, 29), separateur);
+    QVERIFY(banc.montre());
+    TForm1& f = *banc.fenetre;
+    for (QLineEdit* champ : {f.Edit1, f.Edit8}) {
+        champ->clear();
+        QTest::mouseClick(champ, Qt::LeftButton);
+        QTest::keyClick(champ, Qt::Key_1, Qt::KeypadModifier);
+        QTest::keyClick(champ, Qt::Key(touche), Qt::KeyboardModifiers(modificateurs));
+        QTest::keyClick(champ, Qt::Key_3, Qt::KeypadModifier);
+        QCOMPARE(champ->text(), attendu);
+    }
+    QCOMPARE(banc.boites.size(), 0u);
+}
+
+// A dead key, a compose sequence or an input method hands the field a commit string instead of
+// key presses (dead_circumflex then e commits "ê"): each of its characters passes the filter.
+void Clavier::compose_data() {
+    QTest::addColumn<QChar>("separateur");
+    QTest::addColumn<QString>("commis");
+    QTest::addColumn<QString>("attendu"); // after "12", the cursor at the end
+    QTest::newRow("circonflexe e") << QChar(u',') << "ê"
+                                   << "12";
+    QTest::newRow("trema u") << QChar(u',') << "ü"
+                             << "12";
+    QTest::newRow("circonflexe 1 exposant") << QChar(u',') << "¹"
+                                            << "12";
+    QTest::newRow("accent seul") << QChar(u',') << "^"
+                                 << "12";
+    QTest::newRow("chiffres pleine chasse") << QChar(u',') << "３"
+                                            << "12";
+    QTest::newRow("chiffre compose") << QChar(u',') << "5"
+                                     << "125";
+    QTest::newRow("melange garde chiffres et separateur") << QChar(u',') << "é4,.5"
+                                                          << "124,5";
+    QTest::newRow("point sous point") << QChar(u'.') << "4.5,"
+                                      << "124.5";
+    QTest::newRow("controle") << QChar(u',') << "\b\r7"
+                              << "127";
+}
+
+void Clavier::compose() {
+    QFETCH(QChar, separateur);
+    QFETCH(QString, commis);
+    QFETCH(QString, attendu);
+    Banc banc(QDate(2003, 4, 29), separateur);
+    QVERIFY(banc.montre());
+    TForm1& f = *banc.fenetre;
+    for (QLineEdit* champ : {f.Edit3, f.Edit6}) {
+        champ->setText(QStringLiteral("12"));
+        QTest::mouseClick(champ, Qt::LeftButton);
+        QTest::keyClick(champ, Qt::Key_End);
+        // What Qt's compose input context sends the focused field.
+        QInputMethodEvent composition;
+        composition.setCommitString(commis);
+        QApplication::sendEvent(champ, &composition);
+        QCOMPARE(champ->text(), attendu);
+        QCOMPARE(champ->cursorPosition(), attendu.size());
     }
 }
 
