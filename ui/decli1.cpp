@@ -88,12 +88,8 @@ void TForm1::lie(QWidget* controle, void (TForm1::*gestion)(QObject*)) {
         ::relie(bouton, &QPushButton::clicked, this,
                 [this, bouton, gestion](bool) { (this->*gestion)(bouton); });
     } else if (auto* date = qobject_cast<QDateEdit*>(controle)) {
-        // The popup hides for every way of closing, the chosen day already taken.
-        QCalendarWidget* mois = date->calendarWidget();
-        mois->setPalette(QApplication::palette());
-        calendrier_ = mois->window();
-        calendrier_->installEventFilter(this);
-        gestions_.insert(calendrier_, gestion);
+        // The calendar itself is built by preparecalendrier, when first needed.
+        gestions_.insert(date, gestion);
         date->installEventFilter(this);
         for (auto* interne : date->findChildren<QLineEdit*>()) {
             interne->installEventFilter(this);
@@ -102,6 +98,19 @@ void TForm1::lie(QWidget* controle, void (TForm1::*gestion)(QObject*)) {
         controle->installEventFilter(this);
         gestions_.insert(controle, gestion);
     }
+}
+
+// Building the calendar costs a noticeable share of the start-up; Qt builds it on the first
+// press on the arrow, and this runs just before, on any press on the picker.
+void TForm1::preparecalendrier() {
+    if (calendrier_) {
+        return;
+    }
+    QCalendarWidget* mois = datepick->calendarWidget();
+    mois->setPalette(QApplication::palette());
+    // The popup hides for every way of closing, the chosen day already taken.
+    calendrier_ = mois->window();
+    calendrier_->installEventFilter(this);
 }
 
 bool TForm1::event(QEvent* e) {
@@ -162,6 +171,9 @@ bool TForm1::eventFilter(QObject* objet, QEvent* e) {
         }
         break;
     case QEvent::MouseButtonPress:
+        if (objet == datepick || objet->parent() == datepick) {
+            preparecalendrier();
+        }
         if (objet == Image1 && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
             pressionlogo_ = true;
         }
@@ -179,7 +191,7 @@ bool TForm1::eventFilter(QObject* objet, QEvent* e) {
     case QEvent::Hide:
         if (objet == calendrier_) {
             // After the popup's own hide handling.
-            const auto gestion = gestions_.value(calendrier_);
+            const auto gestion = gestions_.value(datepick);
             QTimer::singleShot(0, this,
                                [this, gestion] { protege([&] { (this->*gestion)(datepick); }); });
         }

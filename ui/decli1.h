@@ -89,10 +89,11 @@ class TForm1 : public QWidget {
     bool touche(QObject* champ, QEvent* e);
     bool compose(QObject* champ, QEvent* e);
     void ouvrecalendrier();
+    void preparecalendrier();
 
     std::function<QDate()> aujourdhui_;
     QStyle* stylecadre_ = nullptr;  // how the frames are drawn, shared by the four
-    QWidget* calendrier_ = nullptr; // the picker's popup window
+    QWidget* calendrier_ = nullptr; // the picker's popup window, once built
     bool active_ = false;           // the window has been active once
     bool cadreajuste_ = false;      // the outer size now counts the desktop's frame
     bool pressionlogo_ = false;     // a left press on Image1 waits for its release

@@ -8,7 +8,9 @@
 #include <QDesktopServices>
 #include <QLabel>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTableView>
+#include <QToolButton>
 #include <QUrl>
 
 namespace {
@@ -44,6 +46,7 @@ class Evenements : public QObject {
     void calendrierentree();
     void calendrierechappe();
     void calendrieraltbas();
+    void calendrierannee();
     void declinaisonnulle();
     void saisiedate();
     void calculs_data();
@@ -116,6 +119,8 @@ void Evenements::calendrierclic() {
     Banc banc(QDate(2003, 4, 1));
     QVERIFY(banc.montre());
     TForm1& f = *banc.fenetre;
+    // Built at the first opening, not at start-up; the first closing still computes.
+    QVERIFY(!f.datepick->findChild<QCalendarWidget*>());
     QVERIFY(ouvre(f));
     QTableView* vue = grille(f);
     QVERIFY(vue);
@@ -177,6 +182,31 @@ void Evenements::calendrieraltbas() {
     QTest::keyClick(grille(f), Qt::Key_Escape);
     QTRY_VERIFY(!f.datepick->calendarWidget()->window()->isVisible());
     QCOMPARE(f.datepick->date(), QDate(2003, 4, 29));
+}
+
+// The calendar's year editor is the calendar's own: the eight fields' key filter, which drops
+// Backspace and Return, stays out of it.
+void Evenements::calendrierannee() {
+    Banc banc(QDate(2003, 4, 29));
+    QVERIFY(banc.montre());
+    TForm1& f = *banc.fenetre;
+    QVERIFY(ouvre(f));
+    QCalendarWidget* mois = f.datepick->calendarWidget();
+    auto* bouton = mois->findChild<QToolButton*>(QStringLiteral("qt_calendar_yearbutton"));
+    QVERIFY(bouton);
+    QTest::mouseClick(bouton, Qt::LeftButton);
+    auto* annee = mois->findChild<QSpinBox*>(QStringLiteral("qt_calendar_yearedit"));
+    QVERIFY(annee);
+    QTRY_VERIFY(annee->isVisible());
+    auto* texte = annee->findChild<QLineEdit*>();
+    QVERIFY(texte);
+    QTest::keyClick(texte, Qt::Key_End);
+    QTest::keyClick(texte, Qt::Key_Backspace);
+    QTest::keyClicks(texte, "9");
+    QTest::keyClick(texte, Qt::Key_Return);
+    QTRY_COMPARE(mois->yearShown(), 2009);
+    QTest::keyClick(grille(f), Qt::Key_Escape);
+    QTRY_VERIFY(!mois->window()->isVisible());
 }
 
 void Evenements::declinaisonnulle() {
