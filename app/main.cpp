@@ -7,6 +7,7 @@
 #include "nombre.h"
 #include "reglages.h"
 #include "sansbureau.h"
+#include "traduction.h"
 
 #include <QIcon>
 #include <QString>
@@ -42,6 +43,7 @@ int main(int argc, char** argv) {
     TApplication::setApplicationVersion(QStringLiteral(HALVORAN_VERSION));
     // Lets the desktop match the window with its menu entry and icon.
     TApplication::setDesktopFileName(QStringLiteral(HALVORAN_APPID));
+    chargetraduction(application);
 
     std::unique_ptr<TForm1> fenetre;
     if (!creefenetre([&] {

@@ -103,10 +103,10 @@ Soleil. Il applique la méthode de la double disparition du Soleil pour
 mesurer la Terre : de la hauteur de l'œil, de la latitude, de la
 déclinaison et de la durée entre deux couchers, il donne le rayon de la
 Terre ; d'un rayon, la durée attendue. Fenêtre et textes en français.")
-    # The libraries come from the links; the platform plugin and the font are loaded at run
-    # time, so no link shows them.
+    # The libraries come from the links; the platform plugin, the font and Qt's French texts
+    # are loaded at run time, so no link shows them.
     set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-    set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation")
+    set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation, qt6-translations-l10n")
     set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 endif()
 

@@ -3,7 +3,7 @@
 
 # Debian 12 package names, by purpose.
 HALVORAN_PKG_BUILD="cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev fonts-liberation"
-HALVORAN_PKG_RUN="qt6-qpa-plugins"
+HALVORAN_PKG_RUN="qt6-qpa-plugins qt6-translations-l10n"
 HALVORAN_PKG_TEST="libgtest-dev libgmock-dev libbenchmark-dev qt6-wayland"
 
 say() { printf '%s\n' "$*" >&2; }
