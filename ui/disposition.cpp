@@ -115,20 +115,31 @@ const Controle disposition[] = {
     // clang-format on
 };
 
-// What a screen reader says for each field and result: its column title.
-const std::pair<const char*, const char*> nomsaccessibles[] = {
-    {"Edit1", "H bâton (m)"},
-    {"Edit2", "Durée redisparition (s)"},
-    {"Edit3", "Latitude (°)"},
-    {"Edit4", "Déclinaison Soleil (°)"},
-    {"Edit5", "H bâton (m)"},
-    {"Edit6", "Latitude (°)"},
-    {"Edit7", "Déclinaison Soleil (°)"},
-    {"Edit8", "Rayon Terre (km)"},
-    {"Label1", "Déclinaison"},
-    {"Label2", "Ascension droite"},
-    {"etikrayon", "Rayon de la Terre"},
-    {"etikduree", "Durée de redisparition"},
+// What a screen reader says for a control: its name (nullptr: the control's own text) and its
+// description. The fields are named by their column titles. A result keeps its text as its
+// name, so that the value is heard, and says what it is in the description.
+struct Accessible {
+    const char* nom;
+    const char* appellation;
+    const char* description;
+};
+const Accessible accessibles[] = {
+    {"Edit1", "H bâton (m)", nullptr},
+    {"Edit2", "Durée redisparition (s)", nullptr},
+    {"Edit3", "Latitude (°)", nullptr},
+    {"Edit4", "Déclinaison Soleil (°)", nullptr},
+    {"Edit5", "H bâton (m)", nullptr},
+    {"Edit6", "Latitude (°)", nullptr},
+    {"Edit7", "Déclinaison Soleil (°)", nullptr},
+    {"Edit8", "Rayon Terre (km)", nullptr},
+    {"Label1", nullptr, "Déclinaison"},
+    {"Label2", nullptr, "Ascension droite"},
+    {"etikrayon", nullptr, "Rayon de la Terre"},
+    {"etikduree", nullptr, "Durée de redisparition"},
+    {"datepick", "Date", nullptr},
+    {"Image1", "Page de l'auteur sur la méthode",
+     "Un clic ouvre dans le navigateur la page de l'auteur sur la mesure du rayon de la Terre "
+     "par la double disparition du Soleil."},
 };
 
 QFont police(int pixels) {
@@ -239,8 +250,14 @@ void TForm1::construit() {
     etikrayon->setAlignment(Qt::AlignCenter);
     etikduree->setAlignment(Qt::AlignCenter);
     Label11->setAlignment(Qt::AlignCenter);
-    for (const auto& [nom, accessible] : nomsaccessibles) {
-        controles.value(QLatin1String(nom))->setAccessibleName(QString::fromUtf8(accessible));
+    for (const Accessible& a : accessibles) {
+        QWidget* w = controles.value(QLatin1String(a.nom));
+        if (a.appellation) {
+            w->setAccessibleName(QString::fromUtf8(a.appellation));
+        }
+        if (a.description) {
+            w->setAccessibleDescription(QString::fromUtf8(a.description));
+        }
     }
 
     // Tab order: the parents' order first, then the children's within each parent.
