@@ -2,11 +2,18 @@
 
 #include "nombre.h"
 #include "protege.h"
+#include "reglages.h"
 
 #include <QEvent>
 
 TApplication::TApplication(int& argc, char** argv)
     : QApplication(argc, argv) {}
+
+void TApplication::nomme() {
+    setApplicationName(QString::fromUtf16(titreapplication));
+    setApplicationVersion(QStringLiteral(HALVORAN_VERSION));
+    setDesktopFileName(QStringLiteral(HALVORAN_APPID));
+}
 
 bool TApplication::notify(QObject* receiver, QEvent* e) {
     try {

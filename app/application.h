@@ -12,6 +12,12 @@ class TApplication : public QApplication {
     // Qt keeps references to argc and argv for the application's whole life.
     TApplication(int& argc, char** argv);
 
+    // The program's names: the application name "Halvoran" (the title), its version and the
+    // id of its desktop entry, which lets the desktop match the window with its menu entry and
+    // icon. No display name is set: Qt would append it to every window title on X11 and
+    // Wayland ("Problème — Halvoran"), and the name stands for it where Qt asks for one.
+    static void nomme();
+
     // The last resort: an exception that escapes a receiver despite protege goes to the error
     // box (protegeexception), and the event counts as not handled.
     bool notify(QObject* receiver, QEvent* e) override;

@@ -38,11 +38,7 @@ int main(int argc, char** argv) {
     TApplication application(qtargc, qtargv);
     garde.reset();
     application.setWindowIcon(QIcon(QStringLiteral(":/MAINICON")));
-    TApplication::setApplicationName(QString::fromUtf16(titreapplication));
-    TApplication::setApplicationDisplayName(QString::fromUtf16(titreapplication));
-    TApplication::setApplicationVersion(QStringLiteral(HALVORAN_VERSION));
-    // Lets the desktop match the window with its menu entry and icon.
-    TApplication::setDesktopFileName(QStringLiteral(HALVORAN_APPID));
+    TApplication::nomme();
     chargetraduction(application);
 
     std::unique_ptr<TForm1> fenetre;

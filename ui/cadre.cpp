@@ -7,6 +7,7 @@
 namespace {
 
 constexpr int retrait = 8; // caption's distance from the frame's left edge, pixels
+constexpr int ecart = 2;   // border left out on each side of the caption, pixels
 
 } // namespace
 
@@ -37,14 +38,15 @@ void Stylecadre::drawComplexControl(ComplexControl cc, const QStyleOptionComplex
         return;
     }
     // An etched border first, then the caption on its own background, hiding the border
-    // behind it.
+    // behind it and a little on either side, so that no letter touches the line. The caption
+    // itself stays 8 px from the left edge.
     qDrawShadeRect(painter, subControlRect(cc, option, SC_GroupBoxFrame, widget), option->palette,
                    true, 1, 0);
     if (cadre->text.isEmpty()) {
         return;
     }
     const QRect texte = subControlRect(cc, option, SC_GroupBoxLabel, widget);
-    painter->fillRect(texte, option->palette.window());
+    painter->fillRect(texte.adjusted(-ecart, 0, ecart, 0), option->palette.window());
     drawItemText(painter, texte, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic,
                  option->palette, option->state & State_Enabled, cadre->text, QPalette::WindowText);
 }

@@ -21,12 +21,14 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <chrono>
 #include <initializer_list>
 
@@ -56,6 +58,11 @@ constexpr QSize tailleexterieure(472, 394);
 constexpr QSize tailleclient(464, 367);
 
 } // namespace
+
+QSize TForm1::taillecadree(QSize cadre) {
+    // A title bar taller than the designed one must not eat into the controls.
+    return (tailleexterieure - cadre).expandedTo(tailleclient);
+}
 
 TForm1::TForm1(std::function<QDate()> aujourdhui)
     : aujourdhui_(std::move(aujourdhui)) {
@@ -107,9 +114,11 @@ void TForm1::preparecalendrier() {
         return;
     }
     QCalendarWidget* mois = datepick->calendarWidget();
-    mois->setPalette(QApplication::palette());
     // The popup hides for every way of closing, the chosen day already taken.
     calendrier_ = mois->window();
+    // Qt lets the popup inherit the picker's green and 16-px font; it should look like the
+    // desktop's own calendars, and follow the desktop's palette when it changes.
+    calendrier_->setAttribute(Qt::WA_WindowPropagation, false);
     calendrier_->installEventFilter(this);
 }
 
@@ -139,7 +148,7 @@ void TForm1::ajustecadre() {
     const QSize cadre = frameGeometry().size() - geometry().size();
     if (cadre.width() > 0 || cadre.height() > 0) {
         cadreajuste_ = true;
-        resize(tailleexterieure - cadre);
+        resize(taillecadree(cadre));
     }
 }
 
@@ -161,6 +170,10 @@ bool TForm1::eventFilter(QObject* objet, QEvent* e) {
             if ((k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) &&
                 !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
                 focusNextPrevChild(k->key() == Qt::Key_Tab);
+                // As the scroll area does for the other Tab steps.
+                if (QWidget* suivant = QApplication::focusWidget()) {
+                    defilement->ensureWidgetVisible(suivant);
+                }
                 return true;
             }
         }
@@ -179,6 +192,17 @@ bool TForm1::eventFilter(QObject* objet, QEvent* e) {
         }
         break;
     case QEvent::MouseButtonRelease:
+        if (objet->parent() == datepick && qobject_cast<QLineEdit*>(objet) &&
+            static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
+            // A click leaves the caret inside the day, month or year, where Qt takes no digit
+            // that would lengthen it: select that part, so that typing replaces it. A drag or
+            // a double click keeps the selection it made.
+            QTimer::singleShot(0, datepick, [this, champ = static_cast<QLineEdit*>(objet)] {
+                if (!champ->hasSelectedText()) {
+                    datepick->setSelectedSection(datepick->currentSection());
+                }
+            });
+        }
         if (objet == Image1 && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
             const bool dedans =
                 Image1->rect().contains(static_cast<QMouseEvent*>(e)->position().toPoint());
@@ -186,6 +210,11 @@ bool TForm1::eventFilter(QObject* objet, QEvent* e) {
                 const auto gestion = gestions_.value(Image1);
                 protege([this, gestion] { (this->*gestion)(Image1); });
             }
+        }
+        break;
+    case QEvent::Show:
+        if (objet == calendrier_) {
+            alignecalendrier();
         }
         break;
     case QEvent::Hide:
@@ -268,6 +297,19 @@ bool TForm1::compose(QObject* champ, QEvent* e) {
     }
     QCoreApplication::sendEvent(champ, &filtre);
     return true;
+}
+
+// Qt puts the popup under the picker's left edge, kept on the screen; its right edge goes
+// under the picker's right edge instead, on the same screen.
+void TForm1::alignecalendrier() {
+    const QRect place = calendrier_->geometry();
+    const QPoint droite = datepick->mapToGlobal(datepick->rect().topRight());
+    int x = droite.x() - place.width() + 1;
+    if (const QScreen* ecran = datepick->screen()) {
+        const QRect bureau = ecran->availableGeometry();
+        x = std::max(std::min(x, bureau.right() - place.width() + 1), bureau.left());
+    }
+    calendrier_->move(x, place.y());
 }
 
 // Qt opens the popup only on a mouse press on the arrow: press it, as the user would.

@@ -74,6 +74,11 @@ class TForm1 : public QWidget {
     // The key filter of the eight fields: sets `Key` to the null character to drop it.
     void onkeypress1(QObject* Sender, QChar& Key);
 
+    // The client size for a desktop frame of `cadre` (outer size less client size, in the
+    // window's logical pixels, which Qt scales for the screen): the designed outer size
+    // 472 x 394 where the frame allows it, and never a client area below 464 x 367.
+    static QSize taillecadree(QSize cadre);
+
     // The scrolling container and the fixed-size area that holds the controls.
     QScrollArea* defilement = nullptr;
     QWidget* client = nullptr;
@@ -90,6 +95,7 @@ class TForm1 : public QWidget {
     bool compose(QObject* champ, QEvent* e);
     void ouvrecalendrier();
     void preparecalendrier();
+    void alignecalendrier();
 
     std::function<QDate()> aujourdhui_;
     QStyle* stylecadre_ = nullptr;  // how the frames are drawn, shared by the four
