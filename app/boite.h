@@ -27,5 +27,13 @@ void montreboite(const Boite& boite);
 // pointer: once the window is destroyed, boxes fall back on the active window.
 void fenetreprincipale(QWidget* fenetre);
 
+// What a box shows on screen for `texte`: the text itself up to 1,000 characters; a longer one
+// (a huge paste quoted by a fault) keeps its first 600 and last 200 characters around " … ",
+// with a zero-width break opportunity after every 16 characters without a blank, so that it
+// wraps. The box's text
+// stays `texte`, whole: only its label on screen is shortened, because Qt lays the label out
+// several times and a 32,767-character text without a break takes seconds.
+QString texteecran(const QString& texte);
+
 // Tests replace the real box to see what would be shown; an empty function restores it.
 void remplaceboite(std::function<void(const Boite&)> montre);

@@ -29,6 +29,9 @@ class TForm1 : public QWidget {
     explicit TForm1(std::function<QDate()> aujourdhui = &QDate::currentDate);
     ~TForm1() override;
 
+    // The most characters an edit field holds: Qt's default limit.
+    static constexpr int longueurchamp = 32767;
+
     // The controls, in their declaration order. The window owns them for its whole life.
     QPushButton* Calcul = nullptr;
     QDateEdit* datepick = nullptr;

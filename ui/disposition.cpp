@@ -19,7 +19,6 @@
 #include <QScrollArea>
 
 #include <algorithm>
-#include <limits>
 #include <type_traits>
 #include <vector>
 
@@ -157,7 +156,9 @@ void prepareetiquette(QLabel* etiquette) {
 
 void prepareschamp(QLineEdit* champ) {
     champ->setFrame(true);
-    champ->setMaxLength(std::numeric_limits<int>::max());
+    // Qt's default length limit, 32,767 characters, is far beyond any number a user means, and
+    // bounds what a paste can put into the field and into the error box that quotes it.
+    champ->setMaxLength(TForm1::longueurchamp);
 }
 
 void preparedate(QDateEdit* date) {

@@ -155,7 +155,7 @@ void Disposition::controles() {
     } else if (auto* champ = qobject_cast<QLineEdit*>(w)) {
         QCOMPARE(champ->text(), texte);
         QVERIFY(champ->hasFrame());
-        QVERIFY(champ->maxLength() >= 1000000);
+        QCOMPARE(champ->maxLength(), 32767); // Qt's default limit
         QVERIFY(!champ->accessibleName().isEmpty());
     } else if (auto* cadre = qobject_cast<QGroupBox*>(w)) {
         QCOMPARE(cadre->title(), texte);

@@ -5,10 +5,12 @@
 #include "montrefaute.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -28,6 +30,9 @@ class Boitetest : public QObject {
     void montrefaute_data();
     void montrefaute();
     void vraieboite();
+    void texteecran_data();
+    void texteecran();
+    void grandeboite();
 };
 
 void Boitetest::pointfinal_data() {
@@ -153,6 +158,98 @@ void Boitetest::vraieboite() {
     QCOMPARE(standard, QMessageBox::StandardButtons(QMessageBox::Ok));
     QTRY_COMPARE(QApplication::activeWindow(), &fenetre);
     QTRY_COMPARE(QApplication::focusWidget(), second);
+}
+
+void Boitetest::texteecran_data() {
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<bool>("entier"); // shown as it is
+
+    const QString fin = QStringLiteral("' n'est pas une valeur en virgule flottante correcte.");
+    QTest::newRow("message ordinaire")
+        << QStringLiteral("'1.3' n'est pas une valeur en virgule flottante correcte.") << true;
+    QTest::newRow("1000 caractères") << QString(1000, u'x') << true;
+    QTest::newRow("1001 caractères") << QString(1001, u'x') << false;
+    QTest::newRow("champ plein") << u'\'' + QString(32767, u'7') + fin << false;
+    QTest::newRow("mots courts") << QStringLiteral("un deux trois ").repeated(100) << false;
+    // A character outside the BMP straddling each cut: neither half may be left alone.
+    QString paires;
+    while (paires.size() < 3000) {
+        paires += u'a' + QString::fromUcs4(U"\U0001F600");
+    }
+    QTest::newRow("paires de substitution") << paires << false;
+}
+
+// Shortened on screen only when long: its start and end kept, a break at least every 16
+// characters, nothing else added, no surrogate split.
+void Boitetest::texteecran() {
+    QFETCH(QString, texte);
+    QFETCH(bool, entier);
+    const QString ecran = ::texteecran(texte);
+    if (entier) {
+        QCOMPARE(ecran, texte);
+        return;
+    }
+    QVERIFY2(ecran.size() < 1000, qPrintable(QString::number(ecran.size())));
+    QString sans = ecran;
+    sans.remove(QChar(0x200B));
+    const qsizetype milieu = sans.indexOf(QStringLiteral(" … "));
+    QVERIFY(milieu >= 599 && milieu <= 600);
+    QVERIFY(texte.startsWith(sans.left(milieu)));
+    QVERIFY(texte.endsWith(sans.mid(milieu + 3)));
+    QVERIFY(sans.size() - milieu - 3 >= 200 && sans.size() - milieu - 3 <= 201);
+    qsizetype mot = 0;
+    for (qsizetype i = 0; i < ecran.size(); ++i) {
+        const QChar c = ecran.at(i);
+        mot = c.isSpace() || c == QChar(0x200B) ? 0 : mot + 1;
+        QVERIFY2(mot <= 17, qPrintable(QString::number(i)));
+        if (c.isHighSurrogate()) {
+            QVERIFY(i + 1 < ecran.size() && ecran.at(i + 1).isLowSurrogate());
+        }
+        if (c.isLowSurrogate()) {
+            QVERIFY(i > 0 && ecran.at(i - 1).isHighSurrogate());
+        }
+    }
+}
+
+// The fault that quotes a full field: the box's text is the whole message, its label on screen
+// the shortened one, and the box fits the screen.
+void Boitetest::grandeboite() {
+    const std::string colle(32767, 'x');
+    const QString attendu = u'\'' + QString::fromStdString(colle) +
+                            QStringLiteral("' n'est pas une valeur en virgule flottante correcte.");
+    QString texte, visible;
+    bool originalecachee = false;
+    QSize taille;
+    QTimer minuterie;
+    minuterie.setInterval(10);
+    QObject::connect(&minuterie, &QTimer::timeout, &minuterie, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible()) {
+            return;
+        }
+        minuterie.stop();
+        texte = box->text();
+        taille = box->size();
+        for (const QLabel* l : box->findChildren<QLabel*>()) {
+            if (l->isVisible() && !l->text().isEmpty()) {
+                visible = l->text();
+            }
+            if (l->objectName() == u"qt_msgbox_label") {
+                originalecachee = l->isHidden();
+            }
+        }
+        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+    });
+    minuterie.start();
+
+    ::montrefaute(Fault(FaultKind::Conversion, colle));
+
+    QCOMPARE(texte, attendu);
+    QCOMPARE(visible, ::texteecran(attendu));
+    QVERIFY(originalecachee);
+    const QSize ecran = QApplication::primaryScreen()->availableSize();
+    QVERIFY2(taille.width() <= ecran.width() && taille.height() <= ecran.height(),
+             qPrintable(QStringLiteral("%1x%2").arg(taille.width()).arg(taille.height())));
 }
 
 QTEST_MAIN(Boitetest)
