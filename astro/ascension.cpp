@@ -1,27 +1,26 @@
 #include "ascension.h"
 
 #include "angle.h"
-
-static constexpr long double epsilon = 23.45L;
+#include "obliquite.h"
 
 double rapportascension(double L, double delta) {
     return stocke(cosd(L) / cosd(delta));
 }
 
-long double testascension(double L) {
-    return (cosd(epsilon) * sind(L)).valeur();
+etendu testascension(double L) {
+    return cosd(obliquite()) * sind(L);
 }
 
-Ascension ascension(double x, long double q) {
+Ascension ascension(double x, const etendu& q) {
     Ascension a{};
     // x is computed before the test and the arc cosine taken in whichever branch applies.
-    if (etendu(q) > 0.0L) {
-        a.alpha = stocke(degres(arccosinus(x)) / 15.0L);
+    if (q > 0.0) {
+        a.alpha = stocke(degres(arccosinus(x)) / 15.0);
     } else {
-        a.alpha = stocke(24.0L - degres(arccosinus(x)) / 15.0L);
+        a.alpha = stocke(24.0 - degres(arccosinus(x)) / 15.0);
     }
     a.heures = static_cast<std::int32_t>(tronque(a.alpha));
-    a.minutes = static_cast<std::int32_t>(tronque((etendu(a.alpha) - a.heures) * 60.0L));
+    a.minutes = static_cast<std::int32_t>(tronque((etendu(a.alpha) - a.heures) * 60.0));
     return a;
 }
 

@@ -5,8 +5,8 @@
 // cos theta = R / (R + h) and t = theta * 86400 / (2 pi) / sqrt(k).
 //
 // Precision: inputs and results are doubles; the named intermediate quantities are doubles
-// rounded once from extended (64-bit significand) computation; everything between them stays
-// extended.
+// rounded once from extended computation (64-bit significand, astro/etendu.h); everything
+// between them stays extended. The digits are the same on every processor and compiler.
 //
 // No input is range-checked: any finite value is accepted, and angles outside +-90 degrees
 // just enter the sine and cosine.

@@ -3,8 +3,9 @@
 // The declination of the Sun for a day number, step by step (calculdeclinaison in soleil.h
 // gives only L and delta).
 //
-// Every field is a double rounded once from extended (64-bit significand) computation; the
-// steps between them stay extended. Angles in degrees, never reduced to 0..360.
+// Every field is a double rounded once from extended computation (64-bit significand,
+// astro/etendu.h, the same digits on every processor); the steps between them stay extended.
+// Angles in degrees, never reduced to 0..360.
 
 struct Etapesdeclinaison {
     double L;      // mean longitude, 0.985647342 N + 278.965

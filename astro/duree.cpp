@@ -3,9 +3,10 @@
 #include "angle.h"
 
 Etapesduree etapesduree(double h, double phi, double delta, double R) {
+    static const etendu milli = constante("0.001");
     Etapesduree e;
-    e.r = stocke(etendu(R) / (etendu(h) * 0.001L + R));
-    e.T = stocke(arccosinus(e.r) * 86400.0L / deuxpi);
+    e.r = stocke(etendu(R) / (etendu(h) * milli + R));
+    e.T = stocke(arccosinus(e.r) * 86400.0 / deuxpi());
     e.k = facteurcoucher(phi, delta);
     if (!(e.k > 0)) {
         e.t = sanscoucher;

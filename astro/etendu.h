@@ -1,106 +1,117 @@
 #pragma once
 
-// Checked arithmetic on extended values (long double: on x86-64 with GCC or Clang the x87
-// format, 64-bit significand, rounding to nearest).
+// The program's extended arithmetic, the same on every processor: GNU MPFR at 64-bit precision,
+// rounding to nearest (ties to even), in the exponent range of the x87 extended format with its
+// denormals (numbers from about 3.65e-4951 up to about 1.19e4932). Addition, subtraction,
+// multiplication, division, square root, sine, cosine and the two-argument arc tangent are
+// correctly rounded, so the digits depend neither on the processor nor on the compiler, its
+// optimisation level or the C library.
 //
-// The hardware keeps every floating-point condition masked and its status flags do not survive
-// the optimiser (see app/flottant.h), so each operation here tests its own operands and result
-// and raises the matching Fault at once:
+// Every checked operation tests its operands and result and raises the matching Fault at once:
 //   - a NaN result                                   -> InvalidOperation
 //   - an infinite result from finite operands        -> Overflow
 //   - x / 0 with x != 0                              -> DivisionByZero
 //   - 0 / 0                                          -> InvalidOperation
 //   - square root of a negative number               -> InvalidOperation
 //   - truncation outside the 64-bit integer range    -> InvalidOperation
-// Underflow, denormal operands and inexact results never fault. The checks are plain
-// comparisons, so they behave the same at every optimisation level and under the sanitizers.
+// Underflow, denormal operands and inexact results never fault.
 //
-// An operation needs at least one `etendu` operand; a plain `long double` expression is not
-// checked. Constants are written as long double literals so that they are the extended values
-// nearest to their decimal forms.
+// MPFR keeps its exponent range per thread. Each operation puts the extended range in force for
+// its own work and restores whatever was there, so results do not depend on what ran before.
+//
+// An operation needs at least one `etendu` operand; a plain double expression is not checked.
+// Decimal constants come from their text through `constante`, never from a double literal.
 
 #include "fault.h"
-#include "flottant.h"
 
-#include <cmath>
-#include <cstdint>
-#include <math.h>
+#include <cstdint> // before mpfr.h, which then declares its intmax_t functions
+
+#include <mpfr.h>
+
+#include <string>
 
 class etendu {
   public:
-    // Implicit on purpose: literals and stored doubles enter formulas as they are written.
-    constexpr etendu(long double v) noexcept
-        : v_(v) {} // NOLINT(google-explicit-constructor)
+    // Exact: every double is an extended value. Implicit on purpose: stored doubles and exact
+    // integer constants enter formulas as they are written.
+    etendu(double v) noexcept; // NOLINT(google-explicit-constructor)
+    etendu() noexcept
+        : etendu(0.0) {}
+    etendu(const etendu& autre) noexcept;
+    etendu& operator=(const etendu& autre) noexcept;
+    ~etendu() = default; // the significand lives in the object: nothing to free
 
-    constexpr long double valeur() const noexcept { return v_; }
+    bool estnan() const noexcept { return mpfr_nan_p(x_) != 0; }
+    bool estfini() const noexcept { return mpfr_number_p(x_) != 0; }
+    bool estnul() const noexcept { return mpfr_zero_p(x_) != 0; }
+    bool estnegatif() const noexcept { return mpfr_signbit(x_) != 0; }
 
-    friend etendu operator+(etendu a, etendu b) { return verifie(a.v_ + b.v_, a, b); }
-    friend etendu operator-(etendu a, etendu b) { return verifie(a.v_ - b.v_, a, b); }
-    friend etendu operator*(etendu a, etendu b) { return verifie(a.v_ * b.v_, a, b); }
-    friend etendu operator/(etendu a, etendu b) {
-        if (b.v_ == 0) {
-            throw Fault(a.v_ == 0 || std::isnan(a.v_) ? FaultKind::InvalidOperation
-                                                      : FaultKind::DivisionByZero);
-        }
-        return verifie(a.v_ / b.v_, a, b);
-    }
+    // The value in C99 hexadecimal form ("0xc.90fdaa22168c235p-2"), for test messages.
+    std::string hexa() const;
 
-    friend bool operator>(etendu a, etendu b) noexcept { return a.v_ > b.v_; }
-    friend bool operator<(etendu a, etendu b) noexcept { return a.v_ < b.v_; }
+    // The MPFR number itself, read-only, for code that needs another MPFR call.
+    mpfr_srcptr mpfr() const noexcept { return x_; }
 
-    // Checks a result computed outside the operators (a library function of one or two
-    // operands).
-    static etendu verifie(long double r, etendu a, etendu b = 0.0L) {
-        if (std::isnan(r)) {
-            throw Fault(FaultKind::InvalidOperation);
-        }
-        if (std::isinf(r) && std::isfinite(a.v_) && std::isfinite(b.v_)) {
-            throw Fault(FaultKind::Overflow);
-        }
-        return r;
-    }
+    friend etendu operator+(const etendu& a, const etendu& b);
+    friend etendu operator-(const etendu& a, const etendu& b);
+    friend etendu operator*(const etendu& a, const etendu& b);
+    friend etendu operator/(const etendu& a, const etendu& b);
+    friend etendu operator-(const etendu& a) noexcept;
+
+    // Ordered comparisons; false when either side is NaN.
+    friend bool operator>(const etendu& a, const etendu& b) noexcept;
+    friend bool operator<(const etendu& a, const etendu& b) noexcept;
+    friend bool operator==(const etendu& a, const etendu& b) noexcept;
+
+    // The raw operations under the extended format: correctly rounded, denormals where they
+    // fall, infinity on overflow, NaN for an undefined result. No Fault.
+    struct brut;
 
   private:
-    long double v_;
+    friend class Acces;
+    void initialise() noexcept;
+    mpfr_ptr ecrit() noexcept { return x_; }
+
+    // One limb holds the 64-bit significand on every platform MPFR supports (limbs of 32 or
+    // 64 bits give one or two).
+    static constexpr mpfr_prec_t precision = 64;
+    mp_limb_t limbes_[(precision + GMP_NUMB_BITS - 1) / GMP_NUMB_BITS];
+    mpfr_t x_;
 };
 
-// The library functions are called by their C names: std::sin and friends go through
-// __builtin_sinl, which the compiler folds for constant arguments with its own, differently
-// rounded, arithmetic. The astro target also turns these builtins off, so every value comes
-// from the C library at any optimisation level.
+struct etendu::brut {
+    static etendu somme(const etendu& a, const etendu& b) noexcept;
+    static etendu difference(const etendu& a, const etendu& b) noexcept;
+    static etendu produit(const etendu& a, const etendu& b) noexcept;
+    static etendu quotient(const etendu& a, const etendu& b) noexcept;
+    // m x 10^e: one product by, or one quotient by, 10^|e| rounded to 64 bits. A power beyond
+    // the extended range makes a product infinite (NaN when m is 0); a quotient by such a power
+    // is still taken, and is tiny or zero.
+    static etendu dixpuissance(const etendu& m, std::int64_t e) noexcept;
+};
+
+// The 64-bit-significand number nearest to a constant written in decimal ("0.985647342") or
+// in C99 hexadecimal ("0x1p-16445"); the extended limits round as the format does.
+etendu constante(const char* texte);
 
 // Sine and cosine of an angle in radians (any finite value, not reduced beforehand).
-inline etendu sinus(etendu a) {
-    return etendu::verifie(::sinl(a.valeur()), a);
-}
-inline etendu cosinus(etendu a) {
-    return etendu::verifie(::cosl(a.valeur()), a);
-}
+etendu sinus(const etendu& a);
+etendu cosinus(const etendu& a);
 
 // Square root; a negative operand (not -0) is an invalid operation.
-inline etendu racine(etendu a) {
-    if (a < 0.0L) {
-        throw Fault(FaultKind::InvalidOperation);
-    }
-    return etendu::verifie(::sqrtl(a.valeur()), a);
-}
+etendu racine(const etendu& a);
 
 // Two-argument arc tangent of y / x, radians in -pi..pi; (0, 0) gives 0.
-inline etendu arctan2(etendu y, etendu x) {
-    return etendu::verifie(::atan2l(y.valeur(), x.valeur()), y, x);
-}
+etendu arctan2(const etendu& y, const etendu& x);
 
-// Truncation toward zero to a 64-bit integer. The range test comes first, since converting
-// an out-of-range value is undefined in C++.
-inline std::int64_t tronque(etendu a) {
-    const long double v = a.valeur();
-    if (!(v >= -0x1p63L && v < 0x1p63L)) {
-        throw Fault(FaultKind::InvalidOperation);
-    }
-    return static_cast<std::int64_t>(v);
-}
+// Truncation toward zero to a 64-bit integer.
+std::int64_t tronque(const etendu& a);
 
-// Stores an extended value as a double, rounded once (app/flottant.h).
-inline double stocke(etendu a) {
-    return stocke(a.valeur());
-}
+// Stores an extended value as a double, rounded once to nearest. Raises Fault(Overflow) when
+// the rounded value lies beyond the double range, Fault(InvalidOperation) for a NaN (which an
+// earlier step should already have refused). Tiny values become denormals or zero silently.
+double stocke(const etendu& a);
+
+// pi rounded to 64 bits, and 2 pi, exactly twice that.
+const etendu& pi();
+const etendu& deuxpi();

@@ -3,6 +3,7 @@
 #include "angle.h"
 
 Etapesrayon etapesrayon(double h, double phi, double t, double delta) {
+    static const etendu milli = constante("0.001");
     Etapesrayon e;
     e.k = facteurcoucher(phi, delta);
     if (!(e.k > 0)) {
@@ -11,10 +12,9 @@ Etapesrayon etapesrayon(double h, double phi, double t, double delta) {
     }
     e.s = stocke(racine(e.k));
     // The product (t * s) * pi comes before the division, as the rounding is part of the result.
-    const etendu theta = etendu(t) * e.s * pi / 43200.0L;
-    e.theta = theta.valeur();
-    e.c = stocke(cosinus(theta));
-    e.R = stocke(etendu(h) * 0.001L / (1.0L / etendu(e.c) - 1.0L));
+    e.theta = etendu(t) * e.s * pi() / 43200.0;
+    e.c = stocke(cosinus(e.theta));
+    e.R = stocke(etendu(h) * milli / (1.0 / etendu(e.c) - 1.0));
     return e;
 }
 

@@ -4,8 +4,9 @@
 // longitude and longitude of perigee growing linearly with the day number, a two-term equation
 // of centre and a fixed obliquity of 23.45 degrees.
 //
-// Precision: every quantity returned is a double rounded once from an extended (64-bit
-// significand) computation; intermediate steps stay extended.
+// Precision: every quantity returned is a double rounded once from an extended computation
+// (64-bit significand, astro/etendu.h); intermediate steps stay extended. The digits are the
+// same on every processor and compiler.
 //
 // Call in this order: numerojour, calculdeclinaison, use the declination, calculascension.
 // The last one faults on one or two days around each equinox, and the declination must be

@@ -2,7 +2,7 @@
 # installed, installing the missing ones through apt-get (with sudo when not root).
 
 # Debian 12 package names, by purpose.
-HALVORAN_PKG_BUILD="cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev fonts-liberation"
+HALVORAN_PKG_BUILD="cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev libmpfr-dev fonts-liberation"
 HALVORAN_PKG_RUN="qt6-qpa-plugins qt6-translations-l10n"
 HALVORAN_PKG_TEST="libgtest-dev libgmock-dev libbenchmark-dev qt6-wayland"
 
@@ -14,7 +14,8 @@ halvoran_need() {
     if ! command -v dpkg-query >/dev/null 2>&1 || ! command -v apt-get >/dev/null 2>&1; then
         say "This is not a Debian system, so nothing is installed automatically."
         say "Halvoran needs CMake 3.25 or newer, Ninja, a C++20 compiler, Qt 6.4 or newer (Core,"
-        say "Gui, Widgets, Test), GoogleTest and Google Benchmark. The Debian 12 packages are:"
+        say "Gui, Widgets, Test), GNU MPFR 4, GoogleTest and Google Benchmark. The Debian 12"
+        say "packages are:"
         say "  $*"
         local tool
         for tool in cmake ninja c++; do

@@ -1,6 +1,6 @@
-// Each routine of the numeric core beside a floor that makes only its transcendental calls
-// (sinl, cosl, sqrtl, atan2l) on the same arguments: the difference is what the checked
-// arithmetic, the rounding to double and the steps themselves cost.
+// Each routine of the numeric core beside a floor that makes the same MPFR calls alone, at
+// 64 bits on preallocated variables: the difference is what the exponent range, the
+// denormals, the checks and the rounding to double cost.
 
 #include "ascension.h"
 #include "declinaison.h"
@@ -9,21 +9,45 @@
 
 #include <benchmark/benchmark.h>
 
-#include <math.h>
+#include <mpfr.h>
+
+#include <array>
+#include <utility>
 
 namespace {
 
-constexpr long double vers = 0.017453292519943295769L; // degrees to radians
-constexpr long double epsilon = 23.45L;
+// A few MPFR variables at 64 bits, made once per benchmark.
+template <std::size_t n>
+class Variables {
+  public:
+    Variables() {
+        for (auto& v : v_) {
+            mpfr_init2(v, 64);
+        }
+    }
+    ~Variables() {
+        for (auto& v : v_) {
+            mpfr_clear(v);
+        }
+    }
+    Variables(const Variables&) = delete;
+    Variables& operator=(const Variables&) = delete;
+    mpfr_ptr operator[](std::size_t i) { return v_[i]; }
+
+  private:
+    std::array<mpfr_t, n> v_;
+};
+
+constexpr mpfr_rnd_t N = MPFR_RNDN;
 
 // One day: 2003-04-29.
 constexpr double jour = 37374;
 
 void soleil(benchmark::State& state) {
-    double N = jour;
+    double n = jour;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(N);
-        const Declinaison d = calculdeclinaison(N);
+        benchmark::DoNotOptimize(n);
+        const Declinaison d = calculdeclinaison(n);
         const Ascension a = calculascension(d.L, d.delta);
         benchmark::DoNotOptimize(a);
     }
@@ -31,36 +55,74 @@ void soleil(benchmark::State& state) {
 BENCHMARK(soleil);
 
 void soleil_plancher(benchmark::State& state) {
-    const Etapesdeclinaison e = etapesdeclinaison(jour);
-    long double M = e.M * vers;
-    long double M2 = 2.0L * e.M * vers;
-    long double eps = epsilon * vers;
-    long double lambda = e.lambda * vers;
-    long double p = e.p;
-    long double L = e.L * vers;
-    long double delta = e.delta * vers;
-    long double x = rapportascension(e.L, e.delta);
+    Variables<18> v;
+    mpfr_ptr k1 = v[0], k2 = v[1], k3 = v[2], k4 = v[3], c1 = v[4], c2 = v[5], eps = v[6],
+             vers = v[7], deg = v[8], n = v[9], L = v[10], w = v[11], M = v[12], a = v[13],
+             b = v[14], p = v[15], d = v[16], x = v[17];
+    const std::array<std::pair<mpfr_ptr, const char*>, 9> constantes = {{
+        {k1, "0.985647342"},
+        {k2, "278.965"},
+        {k3, "0.0000469"},
+        {k4, "281.235"},
+        {c1, "1.91934"},
+        {c2, "0.02"},
+        {eps, "23.45"},
+        {vers, "0.017453292519943295769"},
+        {deg, "57.295779513082320877"},
+    }};
+    for (const auto& [variable, texte] : constantes) {
+        mpfr_set_str(variable, texte, 10, N);
+    }
     for (auto _ : state) {
-        benchmark::DoNotOptimize(M);
-        benchmark::DoNotOptimize(M2);
-        benchmark::DoNotOptimize(eps);
-        benchmark::DoNotOptimize(lambda);
-        benchmark::DoNotOptimize(p);
-        benchmark::DoNotOptimize(L);
-        benchmark::DoNotOptimize(delta);
-        benchmark::DoNotOptimize(x);
-        // Declination: sin M, sin 2M, sin epsilon, sin lambda, arc sine of p.
-        benchmark::DoNotOptimize(::sinl(M));
-        benchmark::DoNotOptimize(::sinl(M2));
-        benchmark::DoNotOptimize(::sinl(eps));
-        benchmark::DoNotOptimize(::sinl(lambda));
-        benchmark::DoNotOptimize(::atan2l(p, ::sqrtl(1.0L - p * p)));
-        // Right ascension: cos L, cos delta, cos epsilon, sin L, arc cosine of x.
-        benchmark::DoNotOptimize(::cosl(L));
-        benchmark::DoNotOptimize(::cosl(delta));
-        benchmark::DoNotOptimize(::cosl(eps));
-        benchmark::DoNotOptimize(::sinl(L));
-        benchmark::DoNotOptimize(::atan2l(::sqrtl(1.0L - x * x), x));
+        // Declination: L, w, M, the equation of centre, lambda, p, the arc sine in degrees.
+        mpfr_set_d(n, jour, N);
+        mpfr_mul(L, k1, n, N);
+        mpfr_add(L, L, k2, N);
+        mpfr_mul(w, k3, n, N);
+        mpfr_add(w, w, k4, N);
+        mpfr_sub(M, L, w, N);
+        mpfr_mul(a, M, vers, N);
+        mpfr_sin(a, a, N);
+        mpfr_mul(a, c1, a, N);
+        mpfr_add(a, M, a, N);
+        mpfr_mul_ui(b, M, 2, N);
+        mpfr_mul(b, b, vers, N);
+        mpfr_sin(b, b, N);
+        mpfr_mul(b, c2, b, N);
+        mpfr_add(a, a, b, N);
+        mpfr_add(a, a, w, N);
+        mpfr_mul(b, eps, vers, N);
+        mpfr_sin(b, b, N);
+        mpfr_mul(a, a, vers, N);
+        mpfr_sin(a, a, N);
+        mpfr_mul(p, b, a, N);
+        mpfr_mul(a, p, p, N);
+        mpfr_ui_sub(a, 1, a, N);
+        mpfr_sqrt(a, a, N);
+        mpfr_atan2(d, p, a, N);
+        mpfr_mul(d, d, deg, N);
+        // Right ascension: x = cos L / cos delta, q = cos epsilon sin L, the arc cosine of x
+        // in degrees / 15, the minutes.
+        mpfr_mul(a, L, vers, N);
+        mpfr_cos(x, a, N);
+        mpfr_mul(b, d, vers, N);
+        mpfr_cos(b, b, N);
+        mpfr_div(x, x, b, N);
+        mpfr_mul(b, eps, vers, N);
+        mpfr_cos(b, b, N);
+        mpfr_sin(a, a, N);
+        mpfr_mul(a, b, a, N);
+        benchmark::DoNotOptimize(mpfr_sgn(a));
+        mpfr_mul(a, x, x, N);
+        mpfr_ui_sub(a, 1, a, N);
+        mpfr_sqrt(a, a, N);
+        mpfr_atan2(a, a, x, N);
+        mpfr_mul(a, a, deg, N);
+        mpfr_div_ui(a, a, 15, N);
+        mpfr_sub_ui(b, a, 2, N);
+        mpfr_mul_ui(b, b, 60, N);
+        benchmark::DoNotOptimize(mpfr_get_d(a, N));
+        benchmark::DoNotOptimize(mpfr_get_d(b, N));
     }
 }
 BENCHMARK(soleil_plancher);
@@ -80,20 +142,35 @@ BENCHMARK(rayon);
 
 void rayon_plancher(benchmark::State& state) {
     const Mesure m;
-    const Etapesrayon e = etapesrayon(m.h, m.phi, m.t, m.delta);
-    long double delta = m.delta * vers;
-    long double phi = m.phi * vers;
-    long double k = e.k;
-    long double theta = e.theta;
+    Variables<5> v;
+    mpfr_ptr vers = v[0], x = v[1], y = v[2], k = v[3], milli = v[4];
+    mpfr_set_str(vers, "0.017453292519943295769", 10, N);
+    mpfr_set_str(milli, "0.001", 10, N);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(delta);
-        benchmark::DoNotOptimize(phi);
-        benchmark::DoNotOptimize(k);
-        benchmark::DoNotOptimize(theta);
-        benchmark::DoNotOptimize(::cosl(delta));
-        benchmark::DoNotOptimize(::sinl(phi));
-        benchmark::DoNotOptimize(::sqrtl(k));
-        benchmark::DoNotOptimize(::cosl(theta));
+        // k: cos^2 delta - sin^2 phi.
+        mpfr_set_d(x, m.delta, N);
+        mpfr_mul(x, x, vers, N);
+        mpfr_cos(x, x, N);
+        mpfr_mul(x, x, x, N);
+        mpfr_set_d(y, m.phi, N);
+        mpfr_mul(y, y, vers, N);
+        mpfr_sin(y, y, N);
+        mpfr_mul(y, y, y, N);
+        mpfr_sub(k, x, y, N);
+        // s, theta, c, R.
+        mpfr_sqrt(k, k, N);
+        mpfr_set_d(x, m.t, N);
+        mpfr_mul(x, x, k, N);
+        mpfr_const_pi(y, N);
+        mpfr_mul(x, x, y, N);
+        mpfr_div_ui(x, x, 43200, N);
+        mpfr_cos(x, x, N);
+        mpfr_ui_div(x, 1, x, N);
+        mpfr_sub_ui(x, x, 1, N);
+        mpfr_set_d(y, m.h, N);
+        mpfr_mul(y, y, milli, N);
+        mpfr_div(x, y, x, N);
+        benchmark::DoNotOptimize(mpfr_get_d(x, N));
     }
 }
 BENCHMARK(rayon_plancher);
@@ -113,20 +190,38 @@ BENCHMARK(duree);
 
 void duree_plancher(benchmark::State& state) {
     const Prevision p;
-    const Etapesduree e = etapesduree(p.h, p.phi, p.delta, p.R);
-    long double r = e.r;
-    long double delta = p.delta * vers;
-    long double phi = p.phi * vers;
-    long double k = e.k;
+    Variables<6> v;
+    mpfr_ptr vers = v[0], x = v[1], y = v[2], r = v[3], milli = v[4], T = v[5];
+    mpfr_set_str(vers, "0.017453292519943295769", 10, N);
+    mpfr_set_str(milli, "0.001", 10, N);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(r);
-        benchmark::DoNotOptimize(delta);
-        benchmark::DoNotOptimize(phi);
-        benchmark::DoNotOptimize(k);
-        benchmark::DoNotOptimize(::atan2l(::sqrtl(1.0L - r * r), r));
-        benchmark::DoNotOptimize(::cosl(delta));
-        benchmark::DoNotOptimize(::sinl(phi));
-        benchmark::DoNotOptimize(::sqrtl(k));
+        // r and T.
+        mpfr_set_d(x, p.h, N);
+        mpfr_mul(x, x, milli, N);
+        mpfr_set_d(y, p.R, N);
+        mpfr_add(x, x, y, N);
+        mpfr_div(r, y, x, N);
+        mpfr_mul(x, r, r, N);
+        mpfr_ui_sub(x, 1, x, N);
+        mpfr_sqrt(x, x, N);
+        mpfr_atan2(x, x, r, N);
+        mpfr_mul_ui(x, x, 86400, N);
+        mpfr_const_pi(y, N);
+        mpfr_mul_ui(y, y, 2, N);
+        mpfr_div(T, x, y, N);
+        // k and t.
+        mpfr_set_d(x, p.delta, N);
+        mpfr_mul(x, x, vers, N);
+        mpfr_cos(x, x, N);
+        mpfr_mul(x, x, x, N);
+        mpfr_set_d(y, p.phi, N);
+        mpfr_mul(y, y, vers, N);
+        mpfr_sin(y, y, N);
+        mpfr_mul(y, y, y, N);
+        mpfr_sub(x, x, y, N);
+        mpfr_sqrt(x, x, N);
+        mpfr_div(x, T, x, N);
+        benchmark::DoNotOptimize(mpfr_get_d(x, N));
     }
 }
 BENCHMARK(duree_plancher);

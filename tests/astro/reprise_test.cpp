@@ -1,5 +1,6 @@
-// After a fault of any kind, the next computation gives bit for bit what it gives without it,
-// even when the fault met a floating-point state left in disorder.
+// After a fault of any kind, the next computation gives bit for bit what it gives without it;
+// and neither the processor's rounding nor MPFR's own state left in disorder by other code
+// changes any digit, nor does the core leave that state changed.
 
 #include "ascension.h"
 #include "duree.h"
@@ -10,15 +11,12 @@
 
 #include <gtest/gtest.h>
 
+#include <mpfr.h>
+
 #include <bit>
 #include <cfenv>
 #include <cstdint>
 #include <functional>
-
-#if (defined(__x86_64__) || defined(__i386__)) && defined(__GLIBC__)
-#include <fpu_control.h>
-#define REPRISE_X87 1
-#endif
 
 namespace {
 
@@ -44,16 +42,34 @@ Empreinte calculordinaire() {
             a.minutes};
 }
 
-// Leaves the floating-point unit rounding upward with a 53-bit significand, as foreign code
-// might; a fault must put the program's settings back.
+// Leaves the processor rounding upward, and MPFR with an exponent range too narrow for the
+// core's values, another default precision and rounding, and every flag raised, as foreign code
+// might.
+constexpr mpfr_exp_t emindesordre = -20;
+constexpr mpfr_exp_t emaxdesordre = 10;
 void desordre() {
     std::fesetround(FE_UPWARD);
-#ifdef REPRISE_X87
-    fpu_control_t mot = _FPU_DOUBLE | _FPU_RC_UP | _FPU_MASK_IM | _FPU_MASK_DM | _FPU_MASK_ZM |
-                        _FPU_MASK_OM | _FPU_MASK_UM | _FPU_MASK_PM;
-    _FPU_SETCW(mot);
-#endif
+    mpfr_set_emin(emindesordre);
+    mpfr_set_emax(emaxdesordre);
+    mpfr_set_default_prec(24);
+    mpfr_set_default_rounding_mode(MPFR_RNDU);
+    mpfr_flags_set(MPFR_FLAGS_ALL);
 }
+
+// What MPFR had before the disorder.
+struct EtatMpfr {
+    mpfr_exp_t emin = mpfr_get_emin();
+    mpfr_exp_t emax = mpfr_get_emax();
+    mpfr_prec_t precision = mpfr_get_default_prec();
+    mpfr_rnd_t arrondi = mpfr_get_default_rounding_mode();
+    void remet() const {
+        mpfr_set_emin(emin);
+        mpfr_set_emax(emax);
+        mpfr_set_default_prec(precision);
+        mpfr_set_default_rounding_mode(arrondi);
+        mpfr_flags_clear(MPFR_FLAGS_ALL);
+    }
+};
 
 // Each faults the same way whatever the rounding settings, so that the disordered state
 // changes only the results, not which fault is raised.
@@ -69,8 +85,12 @@ class Reprise : public testing::TestWithParam<Faute> {
         reglageflottant();
         avant = calculordinaire();
     }
-    void TearDown() override { reglageflottant(); }
+    void TearDown() override {
+        etat.remet();
+        reglageflottant();
+    }
     Empreinte avant{};
+    EtatMpfr etat;
 };
 
 TEST_P(Reprise, CommeSansLaFaute) {
@@ -80,9 +100,12 @@ TEST_P(Reprise, CommeSansLaFaute) {
 
 TEST_P(Reprise, ApresUnEtatEnDesordre) {
     desordre();
-    EXPECT_FALSE(calculordinaire() == avant) << "the disorder must show in the results";
+    EXPECT_TRUE(calculordinaire() == avant);
     EXPECT_EQ(fauteattendue(GetParam().kind, GetParam().calcul), "");
     EXPECT_TRUE(calculordinaire() == avant);
+    // The core put MPFR's exponent range back as it found it, even through the fault.
+    EXPECT_EQ(mpfr_get_emin(), emindesordre);
+    EXPECT_EQ(mpfr_get_emax(), emaxdesordre);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -53,28 +53,24 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(PositionDuSoleil, EtapesDu2003_04_29) {
     const Etapesdeclinaison e = etapesdeclinaison(37374);
     const double x = rapportascension(e.L, e.delta);
-    const long double q = testascension(e.L);
+    const etendu q = testascension(e.L);
     const Ascension a = ascension(x, q);
+    const double qdouble = stocke(q);
     const struct {
         const char* nom;
         double got;
         const char* wanted;
     } etapes[] = {
-        {"L", e.L, "37116.548759908"},
-        {"w", e.w, "282.9878406"},
-        {"M", e.M, "36833.560919308"},
-        {"v", e.v, "36835.305598614"},
-        {"lambda", e.lambda, "37118.293439214"},
-        {"p", e.p, "0.246604455"},
-        {"delta", e.delta, "14.276671880"},
-        {"x", x, "0.828951522"},
-        {"q", static_cast<double>(q), "0.546322404"},
-        {"alpha", a.alpha, "2.267254394"},
+        {"L", e.L, "37116.548759908"},           {"w", e.w, "282.9878406"},
+        {"M", e.M, "36833.560919308"},           {"v", e.v, "36835.305598614"},
+        {"lambda", e.lambda, "37118.293439214"}, {"p", e.p, "0.246604455"},
+        {"delta", e.delta, "14.276671880"},      {"x", x, "0.828951522"},
+        {"q", qdouble, "0.546322404"},           {"alpha", a.alpha, "2.267254394"},
     };
     for (const auto& etape : etapes) {
         EXPECT_EQ(commetable(etape.got, etape.wanted), etape.wanted) << etape.nom;
     }
-    EXPECT_GT(q, 0.0L) << "first branch";
+    EXPECT_TRUE(q > 0.0) << "first branch";
     EXPECT_EQ(a.heures, 2);
     EXPECT_EQ(a.minutes, 16);
     // The public operations return the same steps.
@@ -89,15 +85,15 @@ TEST(PositionDuSoleil, BrancheDeLAscension) {
     const struct {
         const char* nom;
         double x;
-        long double q;
+        double q;
         double alpha;
         std::int32_t heures;
         std::int32_t minutes;
     } cas[] = {
-        {"x1_q_positif", 1, 1, 0, 0, 0},       {"x1_q_nul", 1, 0, 24, 24, 0},
-        {"x1_q_negatif", 1, -1, 24, 24, 0},    {"xm1_q_positif", -1, 1, 12, 12, 0},
-        {"xm1_q_nul", -1, 0, 12, 12, 0},       {"x0_q_positif", 0, 0.5L, 6, 6, 0},
-        {"x0_q_negatif", 0, -0.5L, 18, 18, 0},
+        {"x1_q_positif", 1, 1, 0, 0, 0},      {"x1_q_nul", 1, 0, 24, 24, 0},
+        {"x1_q_negatif", 1, -1, 24, 24, 0},   {"xm1_q_positif", -1, 1, 12, 12, 0},
+        {"xm1_q_nul", -1, 0, 12, 12, 0},      {"x0_q_positif", 0, 0.5, 6, 6, 0},
+        {"x0_q_negatif", 0, -0.5, 18, 18, 0},
     };
     for (const auto& c : cas) {
         const Ascension a = ascension(c.x, c.q);
