@@ -17,9 +17,15 @@ list(APPEND CMAKE_SYSTEM_LIBRARY_PATH /usr/lib/aarch64-linux-gnu /lib/aarch64-li
 list(APPEND CMAKE_SYSTEM_INCLUDE_PATH /usr/include/aarch64-linux-gnu)
 set(ENV{PKG_CONFIG_LIBDIR} /usr/lib/aarch64-linux-gnu/pkgconfig:/usr/share/pkgconfig)
 
-# The dynamic loader and the C library of the target come from the cross toolchain's folder.
+# The target's dynamic loader: multiarch's libc6:arm64 (pulled in by the :arm64 libraries)
+# when installed, so that the loader matches the C library the other libraries are found
+# beside; otherwise the cross toolchain's own copy.
 find_program(HALVORAN_QEMU_AARCH64 qemu-aarch64 REQUIRED)
-set(CMAKE_CROSSCOMPILING_EMULATOR ${HALVORAN_QEMU_AARCH64} -L /usr/aarch64-linux-gnu)
+if(EXISTS /lib/ld-linux-aarch64.so.1)
+    set(CMAKE_CROSSCOMPILING_EMULATOR ${HALVORAN_QEMU_AARCH64})
+else()
+    set(CMAKE_CROSSCOMPILING_EMULATOR ${HALVORAN_QEMU_AARCH64} -L /usr/aarch64-linux-gnu)
+endif()
 
 # Qt's build tools (moc and friends) are the host's.
 set(QT_HOST_PATH /usr)
