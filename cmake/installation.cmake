@@ -107,6 +107,8 @@ Terre ; d'un rayon, la durée attendue. Fenêtre et textes en français.")
     # are loaded at run time, so no link shows them.
     set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
     set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation, qt6-translations-l10n")
+    # The platform plugin of Wayland desktops; without it Qt falls back to XWayland.
+    set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
     set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 endif()
 

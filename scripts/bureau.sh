@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by checks that need a real desktop: an X11 server with a window manager (Xvfb and
 # openbox) or a Wayland compositor (weston, headless). Each server is started on a free
 # display of its own, waited for with a time-out and stopped by its process id when the
@@ -12,7 +13,8 @@
 #                              _NET_WM_NAME is exactly NOM; prints its id.
 #   bureau_titre ID            prints the window's _NET_WM_NAME.
 #   bureau_locale_fr           makes sure fr_FR.UTF-8 exists (locale-gen).
-#   bureau_fin                 stops what this file started.
+#   bureau_fin                 stops what this file started (also on exit, unless the
+#                              sourcing shell has an EXIT trap of its own: call it there).
 #
 # Both export XDG_RUNTIME_DIR (a private folder). Needs bash. Installs what it uses through
 # halvoran_need.
@@ -34,10 +36,10 @@ bureau_echec() {
 bureau_dossier() {
     if [ -z "$bureau_tmp" ]; then
         bureau_tmp=$(mktemp -d "${TMPDIR:-/tmp}/bureau.XXXXXX")
-        # Replaces any EXIT trap of the sourcing shell: call bureau_fin from yours instead.
-        trap bureau_fin EXIT
+        # A shell with an EXIT trap of its own calls bureau_fin from it.
+        [ -n "$(trap -p EXIT)" ] || trap bureau_fin EXIT
         export XDG_RUNTIME_DIR="$bureau_tmp/run"
-        mkdir -m 700 -p "$XDG_RUNTIME_DIR"
+        mkdir -m 700 "$XDG_RUNTIME_DIR"
     fi
 }
 
