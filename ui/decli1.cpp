@@ -4,6 +4,7 @@
 #include "coucher.h"
 #include "nombre.h"
 #include "ouvrepage.h"
+#include "place.h"
 #include "protege.h"
 #include "reglages.h"
 #include "soleil.h"
@@ -53,7 +54,9 @@ void ecrit(QLabel* etiquette, const QString& texte) {
     etiquette->adjustSize();
 }
 
-// The designed outer size, frame included, and the client size when no frame is reported.
+// The designed outer position and size, frame included, and the client size when no frame is
+// reported.
+constexpr QPoint positionexterieure(211, 109);
 constexpr QSize tailleexterieure(472, 394);
 constexpr QSize tailleclient(464, 367);
 
@@ -70,7 +73,8 @@ TForm1::TForm1(std::function<QDate()> aujourdhui)
     auto* disposition = new QVBoxLayout(this);
     disposition->setContentsMargins(0, 0, 0, 0);
     disposition->addWidget(defilement);
-    move(211, 109);
+    // The frame is not known yet: placed as if it had the designed outer size.
+    move(place(positionexterieure, tailleexterieure, screen()->availableGeometry()));
     resize(tailleclient);
     protege([this] { FormCreate(this); });
     // Boxes from now on open over this window.
@@ -149,6 +153,12 @@ void TForm1::ajustecadre() {
     if (cadre.width() > 0 || cadre.height() > 0) {
         cadreajuste_ = true;
         resize(taillecadree(cadre));
+        // With its real frame the window may still overhang a small screen.
+        const QSize exterieure = taillecadree(cadre) + cadre;
+        const QRect disponible = screen()->availableGeometry();
+        if (!disponible.contains(QRect(pos(), exterieure))) {
+            move(place(positionexterieure, exterieure, disponible));
+        }
     }
 }
 

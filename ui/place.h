@@ -1,0 +1,14 @@
+#pragma once
+
+// Where a window opens on the screen.
+
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+// The top-left corner, in logical pixels, of a window of outer size `exterieure` (frame
+// included) that the layout puts at `voulue`, within the screen's available area `disponible`
+// (both in the same logical pixels): on each axis the designed coordinate where the window
+// fits there, otherwise the nearest one at which it fits, and the area's first pixel when the
+// window is larger than the area.
+QPoint place(QPoint voulue, QSize exterieure, const QRect& disponible);
