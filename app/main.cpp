@@ -10,6 +10,7 @@
 #include "traduction.h"
 
 #include <QIcon>
+#include <QPixmap>
 #include <QString>
 
 #include <memory>
@@ -37,7 +38,9 @@ int main(int argc, char** argv) {
     std::optional<Gardebureau> garde(std::in_place);
     TApplication application(qtargc, qtargv);
     garde.reset();
-    application.setWindowIcon(QIcon(QStringLiteral(":/MAINICON")));
+    // A picture rather than a file name: for a name without a suffix, QIcon would look the type
+    // up in the MIME database first.
+    application.setWindowIcon(QIcon(QPixmap(QStringLiteral(":/MAINICON"), "PNG")));
     TApplication::nomme();
     chargetraduction(application);
 

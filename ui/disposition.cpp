@@ -199,7 +199,9 @@ void TForm1::construit() {
     defilement->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     defilement->viewport()->setBackgroundRole(QPalette::Window);
     defilement->viewport()->setAutoFillBackground(true);
-    client = new QWidget;
+    // Inside the window from the start: made without a parent, the controls would first lay
+    // out their texts in the desktop's default font, a whole font more to load.
+    client = new QWidget(defilement);
     client->setObjectName(QStringLiteral("client"));
 
     QHash<QString, QWidget*> controles;
