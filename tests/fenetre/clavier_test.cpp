@@ -23,6 +23,8 @@ class Clavier : public QObject {
     void pave();
     void compose_data();
     void compose();
+    void remplacement_data();
+    void remplacement();
 };
 
 void Clavier::frappe_data() {
@@ -226,6 +228,34 @@ void Clavier::compose() {
         QCOMPARE(champ->text(), attendu);
         QCOMPARE(champ->cursorPosition(), attendu.size());
     }
+}
+
+// An input method may commit text in place of characters around the cursor. A commit the filter
+// drops whole must not delete what was typed; one that keeps characters replaces as asked.
+void Clavier::remplacement_data() {
+    QTest::addColumn<QString>("commis");
+    QTest::addColumn<QString>("attendu"); // from "12", the cursor at the end
+    QTest::newRow("chiffre remplace le dernier") << "7"
+                                                 << "17";
+    QTest::newRow("lettre ne supprime rien") << "ê"
+                                             << "12";
+    QTest::newRow("lettre et chiffre remplacent") << "ê7"
+                                                  << "17";
+}
+
+void Clavier::remplacement() {
+    QFETCH(QString, commis);
+    QFETCH(QString, attendu);
+    Banc banc(QDate(2003, 4, 29), u',');
+    QVERIFY(banc.montre());
+    QLineEdit* champ = banc.fenetre->Edit2;
+    champ->setText(QStringLiteral("12"));
+    QTest::mouseClick(champ, Qt::LeftButton);
+    QTest::keyClick(champ, Qt::Key_End);
+    QInputMethodEvent composition;
+    composition.setCommitString(commis, -1, 1);
+    QApplication::sendEvent(champ, &composition);
+    QCOMPARE(champ->text(), attendu);
 }
 
 QTEST_MAIN(Clavier)
