@@ -39,14 +39,20 @@ QChar separateurpour(QStringView symbole) noexcept;
 //   texte  blanks (U+0020 only), an optional sign, digits with at most one separateurdecimal,
 //          an optional exponent ("E" or "e", an optional sign, digits; reading stops once the
 //          exponent reaches 500), blanks
-// The value is formed in extended precision (64-bit significand) and rounded once to double:
-// the double nearest to the decimal number or one of its two neighbours (an error bound that
-// holds up to 500 digits). For up to 19 digits and a power of ten from 10^-27 to 10^27 the
-// extended value is correctly rounded, and the double is the nearest one but for double
-// rounding (about 1 text in 5000 of that kind).
+// The value is M x 10^(X - F), M the digit string as a whole number, X the exponent, F the
+// number of fraction digits, in the core's extended arithmetic (64-bit significand, the same
+// digits on every processor, astro/etendu.h): M digit by digit as ten times the value so far
+// plus the digit, then one multiplication by, or one division by, 10^|X - F| rounded to 64
+// bits, then one rounding to double. M is exact up to 19 digits and the power up to 10^27;
+// otherwise the extended value is within about a unit of its last place, so the double read
+// is the one nearest to the decimal number (7e-161 reads as the double nearest 7e-161) but for
+// double rounding when that value falls very close to halfway between two doubles, and one of
+// its two neighbours at worst (an error bound that holds up to 500 digits).
 // Raises Fault(Conversion) with the whole text (UTF-8, blanks included) when it is not a
-// number, also beyond the extended range (above about 1.19e4932); Fault(Overflow) beyond the
-// double range. Values below the smallest double give a denormal or zero, without a fault.
+// number, also when M or the value lies beyond the extended range (above about 1.19e4932) or
+// the value is undefined (0E4999: the power itself is beyond the range); Fault(Overflow)
+// beyond the double range. Values below the smallest double give a denormal or zero, without
+// a fault.
 // Leaves the program's floating-point settings in force (reglageflottant), flags cleared.
 double lirenombre(const QString& texte);
 

@@ -1,6 +1,7 @@
 // The reader, row by row as in the table of examples, under both separators.
 
 #include "separe.h"
+#include "voisin.h"
 
 #include "fault.h"
 
@@ -151,6 +152,11 @@ const Cas exemples[] = {
                                                         vaut(41535072529190821e-27)},
     {"vingt_cinq_chiffres",    "1234567890123456789012345", vaut(1234567890123456789012345.0),
                                                     vaut(1234567890123456789012345.0)},
+    // Texts where a power of ten built as a product of several rounded powers would miss the
+    // nearest double; the one power rounded once finds it.
+    {"puissance_arrondie_une_fois_161", "7e-161",   vaut(7e-161),  vaut(7e-161)},
+    {"puissance_arrondie_une_fois_145", "69e-145",  vaut(69e-145), vaut(69e-145)},
+    {"zero_sur_puissance_hors_etendu",  "0e-4999",  vaut(0),       vaut(0)},
 };
 // clang-format on
 
@@ -166,6 +172,10 @@ TEST(LectureLongue, MilleZerosPuisUnChiffre) {
     EXPECT_EQ(lirenombre(q(grand)), 1e300);
     const std::string trop = "1" + std::string(5000, '0') + "e-4990";
     verifie(trop, pasunnombre);
+    // A power of ten beyond the extended range still divides an M within it.
+    const std::string petit = "1" + std::string(4700, '0') + "e-4950";
+    const double lu = lirenombre(q(petit));
+    EXPECT_TRUE(voisin(lu, 1e-250)) << lu;
 }
 
 // The message carries the whole text, blanks included.
