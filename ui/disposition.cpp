@@ -28,8 +28,21 @@ namespace {
 // parent's colour in force.
 enum class Couleur { parent, btnface, window, windowtext, black, green, blue, moneygreen, skyblue };
 
+// The desktop's colours on which the layout puts its fixed blue, green and black. A dark
+// desktop (its window text lighter than its windows) would leave those inks on near-black: the
+// layout then takes these three from a light palette, the desktop defaults they were chosen on.
+QPalette bureau() {
+    QPalette p = QApplication::palette();
+    if (p.color(QPalette::Window).lightness() < p.color(QPalette::WindowText).lightness()) {
+        p.setColor(QPalette::Button, QColor(240, 240, 240));
+        p.setColor(QPalette::Base, QColor(255, 255, 255));
+        p.setColor(QPalette::WindowText, QColor(0, 0, 0));
+    }
+    return p;
+}
+
 QColor couleur(Couleur c) {
-    const QPalette bureau = QApplication::palette();
+    const QPalette bureau = ::bureau();
     switch (c) {
     case Couleur::parent:
         break;
