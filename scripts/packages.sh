@@ -8,6 +8,16 @@ HALVORAN_PKG_TEST="libgtest-dev libgmock-dev libbenchmark-dev qt6-wayland"
 
 say() { printf '%s\n' "$*" >&2; }
 
+# True when the package is installed for the given architecture (name:arch), or else for this
+# machine's own or for all. With a second architecture added (the aarch64 step), dpkg lists
+# one line per installed architecture of the same name.
+halvoran_installed() {
+    local name=${1%%:*} arch=${1#*:}
+    [ "$arch" != "$1" ] || arch=$(dpkg --print-architecture)
+    dpkg-query -W -f='${Status} ${Architecture}\n' "$name" 2>/dev/null |
+        grep -qE "^install ok installed ($arch|all)\$"
+}
+
 # Installs whichever of the given packages are missing.
 halvoran_need() {
     local missing=() pkg
@@ -28,9 +38,7 @@ halvoran_need() {
         return 0
     fi
     for pkg in "$@"; do
-        if [ "$(dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null)" != "install ok installed" ]; then
-            missing+=("$pkg")
-        fi
+        halvoran_installed "$pkg" || missing+=("$pkg")
     done
     ((${#missing[@]})) || return 0
 
