@@ -4,6 +4,7 @@
 #include "creation.h"
 #include "decli1.h"
 #include "flottant.h"
+#include "image.h"
 #include "nombre.h"
 #include "reglages.h"
 #include "sansbureau.h"
@@ -40,7 +41,8 @@ int main(int argc, char** argv) {
     garde.reset();
     // A picture rather than a file name: for a name without a suffix, QIcon would look the type
     // up in the MIME database first.
-    application.setWindowIcon(QIcon(QPixmap(QStringLiteral(":/MAINICON"), "PNG")));
+    application.setWindowIcon(
+        QIcon(QPixmap::fromImage(lireimage(QStringLiteral(":/MAINICON"), "png"))));
     TApplication::nomme();
     chargetraduction(application);
 

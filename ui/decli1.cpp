@@ -2,6 +2,7 @@
 
 #include "boite.h"
 #include "coucher.h"
+#include "image.h"
 #include "nombre.h"
 #include "ouvrepage.h"
 #include "place.h"
@@ -343,7 +344,7 @@ void TForm1::FormCreate(QObject* /*Sender*/) {
     // The logo is drawn into a blank picture of the control's own size: its 46th column is
     // lost.
     {
-        const QImage logo(QStringLiteral(":/tolvex"));
+        const QImage logo = lireimage(QStringLiteral(":/tolvex"), "bmp");
         QPixmap image(Image1->size());
         image.fill(Qt::white);
         QPainter peintre(&image);

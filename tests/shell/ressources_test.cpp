@@ -1,5 +1,7 @@
 // The program's pictures, as the window and the desktop get them from the resources.
 
+#include "image.h"
+
 #include <QColor>
 #include <QIcon>
 #include <QImage>
@@ -12,6 +14,8 @@ class Ressourcestest : public QObject {
   private slots:
     void icone();
     void logo();
+    void lecture_data();
+    void lecture();
 };
 
 // 32 x 32 in 16 colours at most.
@@ -38,6 +42,31 @@ void Ressourcestest::logo() {
     for (int y = 0; y < image.height(); ++y) {
         QVERIFY2(image.pixel(45, y) != image.pixel(44, y), qPrintable(QString::number(y)));
         QCOMPARE(QColor(image.pixel(45, y)), QColor(255, 0, 0));
+    }
+}
+
+void Ressourcestest::lecture_data() {
+    QTest::addColumn<QString>("ressource");
+    QTest::addColumn<QByteArray>("format");
+    QTest::addColumn<bool>("lisible");
+    QTest::newRow("icone png") << ":/MAINICON" << QByteArray("png") << true;
+    QTest::newRow("logo bmp") << ":/tolvex" << QByteArray("bmp") << true;
+    // Told the wrong format, the reader does not fall back on guessing.
+    QTest::newRow("logo lu en png") << ":/tolvex" << QByteArray("png") << false;
+    QTest::newRow("absente") << ":/absente" << QByteArray("png") << false;
+}
+
+// The program's reader of its own pictures gives what Qt's guessing reader gives.
+void Ressourcestest::lecture() {
+    QFETCH(QString, ressource);
+    QFETCH(QByteArray, format);
+    QFETCH(bool, lisible);
+    const QImage image = lireimage(ressource, format.constData());
+    QCOMPARE(!image.isNull(), lisible);
+    if (lisible) {
+        const QImage attendue = QImageReader(ressource).read();
+        QCOMPARE(image.format(), attendue.format());
+        QCOMPARE(image, attendue);
     }
 }
 
