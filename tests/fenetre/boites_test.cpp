@@ -3,12 +3,15 @@
 // active or not, as under Wayland, where no window may be.
 
 #include "banc.h"
+#include "creation.h"
 
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 #include <QWindow>
+
+#include <stdexcept>
 
 namespace {
 
@@ -54,6 +57,7 @@ class Boites : public QObject {
     void proprietaire_data();
     void proprietaire();
     void demarrage();
+    void echec();
 };
 
 void Boites::proprietaire_data() {
@@ -109,6 +113,18 @@ void Boites::demarrage() {
     v = regarde([&] { f = std::make_unique<TForm1>([jour] { return jour; }); });
     QVERIFY(v.vue);
     QCOMPARE(v.texte, QStringLiteral("Opération en virgule flottante incorrecte."));
+    QCOMPARE(v.parent, nullptr);
+    QCOMPARE(v.transitoire, nullptr);
+    QCOMPARE(v.modalite, Qt::ApplicationModal);
+}
+
+// The window cannot be built: the start-up failure box has no window to belong to, and is
+// application-modal all the same.
+void Boites::echec() {
+    const Vue v =
+        regarde([&] { QVERIFY(!creefenetre([] { throw std::runtime_error("essai"); })); });
+    QVERIFY(v.vue);
+    QCOMPARE(v.texte, QStringLiteral("Exception std::runtime_error : essai."));
     QCOMPARE(v.parent, nullptr);
     QCOMPARE(v.transitoire, nullptr);
     QCOMPARE(v.modalite, Qt::ApplicationModal);
