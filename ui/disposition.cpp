@@ -10,6 +10,7 @@
 #include <QDateEdit>
 #include <QFont>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
@@ -160,6 +161,24 @@ QFont police(int pixels) {
     return f;
 }
 
+// A new edit field lays its text out once in the application's font before it takes its own:
+// with the window's font as the application's while the controls are made, that costs no font
+// more. The desktop's font comes back at the end, also when a control fails to be made;
+// QGuiApplication's setter leaves the desktop's fonts of particular kinds of widget alone.
+class Policeprovisoire {
+  public:
+    explicit Policeprovisoire(const QFont& police)
+        : bureau_(QGuiApplication::font()) {
+        QGuiApplication::setFont(police);
+    }
+    ~Policeprovisoire() { QGuiApplication::setFont(bureau_); }
+    Policeprovisoire(const Policeprovisoire&) = delete;
+    Policeprovisoire& operator=(const Policeprovisoire&) = delete;
+
+  private:
+    QFont bureau_;
+};
+
 // Opaque labels that size themselves to their text.
 void prepareetiquette(QLabel* etiquette) {
     etiquette->setAutoFillBackground(true);
@@ -200,6 +219,7 @@ void TForm1::construit() {
     fond.setColor(QPalette::WindowText, couleur(Couleur::windowtext));
     setPalette(fond);
     setFont(police(11));
+    const Policeprovisoire provisoire(font());
 
     stylecadre_ = new Stylecadre;
     stylecadre_->setParent(this);

@@ -170,7 +170,11 @@ void Disposition::controles() {
 }
 
 void Disposition::fenetre() {
+    const QFont bureau = QGuiApplication::font();
     Banc banc(QDate(2003, 4, 29));
+    // The window's font is its own: boxes and menus keep the desktop's.
+    QCOMPARE(QGuiApplication::font(), bureau);
+    QVERIFY(QGuiApplication::font() != banc.fenetre->font());
     QVERIFY(banc.montre());
     TForm1& f = *banc.fenetre;
     QCOMPARE(f.windowTitle(), QStringLiteral("Halvoran"));
