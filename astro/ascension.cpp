@@ -4,14 +4,17 @@
 #include "obliquite.h"
 
 double rapportascension(double L, double delta) {
+    const plageetendue plage;
     return stocke(cosd(L) / cosd(delta));
 }
 
 etendu testascension(double L) {
-    return cosd(obliquite()) * sind(L);
+    const plageetendue plage;
+    return cosobliquite() * sind(L);
 }
 
 Ascension ascension(double x, const etendu& q) {
+    const plageetendue plage;
     Ascension a{};
     // x is computed before the test and the arc cosine taken in whichever branch applies.
     if (q > 0.0) {

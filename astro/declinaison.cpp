@@ -24,6 +24,7 @@ const Constantes& constantes() {
 } // namespace
 
 Etapesdeclinaison etapesdeclinaison(double N) {
+    const plageetendue plage;
     const Constantes& k = constantes();
     Etapesdeclinaison e{};
     const etendu n = N;
@@ -33,7 +34,7 @@ Etapesdeclinaison etapesdeclinaison(double N) {
     const etendu partielle = e.M + k.centre1 * sind(e.M);
     e.v = stocke(partielle + k.centre2 * sind(2.0 * etendu(e.M)));
     e.lambda = stocke(etendu(e.v) + e.w);
-    e.p = stocke(sind(obliquite()) * sind(e.lambda));
+    e.p = stocke(sinobliquite() * sind(e.lambda));
     e.delta = stocke(degres(arcsinus(e.p)));
     return e;
 }

@@ -4,6 +4,7 @@
 
 Etapesduree etapesduree(double h, double phi, double delta, double R) {
     static const etendu milli = constante("0.001");
+    const plageetendue plage;
     Etapesduree e;
     e.r = stocke(etendu(R) / (etendu(h) * milli + R));
     e.T = stocke(arccosinus(e.r) * 86400.0 / deuxpi());

@@ -13,26 +13,11 @@ using brut = etendu::brut;
 constexpr mpfr_exp_t emax = 16384;
 constexpr mpfr_exp_t emin = -16444;
 
-// Puts the extended exponent range in force for one operation, and what was there back after.
-class Plage {
-  public:
-    Plage() noexcept
-        : emin_(mpfr_get_emin())
-        , emax_(mpfr_get_emax()) {
-        mpfr_set_emin(emin);
-        mpfr_set_emax(emax);
-    }
-    ~Plage() {
-        mpfr_set_emin(emin_);
-        mpfr_set_emax(emax_);
-    }
-    Plage(const Plage&) = delete;
-    Plage& operator=(const Plage&) = delete;
+// Depth of the plageetendue objects alive on this thread: only the outermost one sets and
+// restores the range.
+thread_local int profondeur = 0;
 
-  private:
-    mpfr_exp_t emin_;
-    mpfr_exp_t emax_;
-};
+using Plage = plageetendue;
 
 // Rounds a result computed with ternary value `t` into the extended format: denormals below
 // 2^-16382, one rounding in all.
@@ -90,9 +75,29 @@ etendu applique(Fonction2 f, const etendu& a, const etendu& b) noexcept {
 
 } // namespace
 
+plageetendue::plageetendue() noexcept {
+    if (profondeur++ == 0) {
+        emin_ = mpfr_get_emin();
+        emax_ = mpfr_get_emax();
+        mpfr_set_emin(emin);
+        mpfr_set_emax(emax);
+    }
+}
+
+plageetendue::~plageetendue() {
+    if (--profondeur == 0) {
+        mpfr_set_emin(emin_);
+        mpfr_set_emax(emax_);
+    }
+}
+
 void etendu::initialise() noexcept {
     mpfr_custom_init(limbes_, precision);
     mpfr_custom_init_set(x_, MPFR_ZERO_KIND, 0, precision, limbes_);
+}
+
+etendu::etendu() noexcept {
+    initialise();
 }
 
 etendu::etendu(double v) noexcept {

@@ -17,7 +17,8 @@
 // Underflow, denormal operands and inexact results never fault.
 //
 // MPFR keeps its exponent range per thread. Each operation puts the extended range in force for
-// its own work and restores whatever was there, so results do not depend on what ran before.
+// its own work and restores whatever was there, so results do not depend on what ran before;
+// a routine of many operations may hold a `plageetendue` so that this is done once.
 //
 // An operation needs at least one `etendu` operand; a plain double expression is not checked.
 // Decimal constants come from their text through `constante`, never from a double literal.
@@ -35,8 +36,7 @@ class etendu {
     // Exact: every double is an extended value. Implicit on purpose: stored doubles and exact
     // integer constants enter formulas as they are written.
     etendu(double v) noexcept; // NOLINT(google-explicit-constructor)
-    etendu() noexcept
-        : etendu(0.0) {}
+    etendu() noexcept;         // +0
     etendu(const etendu& autre) noexcept;
     etendu& operator=(const etendu& autre) noexcept;
     ~etendu() = default; // the significand lives in the object: nothing to free
@@ -88,6 +88,20 @@ struct etendu::brut {
     // the extended range makes a product infinite (NaN when m is 0); a quotient by such a power
     // is still taken, and is tiny or zero.
     static etendu dixpuissance(const etendu& m, std::int64_t e) noexcept;
+};
+
+// Puts the extended exponent range in force for its lifetime, and what was there back at the
+// end; the operations run inside it, on the same thread, leave the range alone. Nests.
+class plageetendue {
+  public:
+    plageetendue() noexcept;
+    ~plageetendue();
+    plageetendue(const plageetendue&) = delete;
+    plageetendue& operator=(const plageetendue&) = delete;
+
+  private:
+    mpfr_exp_t emin_ = 0;
+    mpfr_exp_t emax_ = 0;
 };
 
 // The 64-bit-significand number nearest to a constant written in decimal ("0.985647342") or

@@ -3,6 +3,7 @@
 #include "angle.h"
 
 double facteurcoucher(double phi, double delta) {
+    const plageetendue plage;
     const etendu a = carre(cosd(delta));
     return stocke(a - carre(sind(phi)));
 }

@@ -1,10 +1,21 @@
 #pragma once
 
-// Obliquity of the ecliptic, 23.45 degrees, as the extended value nearest to it.
+// Obliquity of the ecliptic, 23.45 degrees, as the extended value nearest to it, and its sine
+// and cosine (extended), computed once.
 
-#include "etendu.h"
+#include "angle.h"
 
 inline const etendu& obliquite() {
     static const etendu valeur = constante("23.45");
+    return valeur;
+}
+
+inline const etendu& sinobliquite() {
+    static const etendu valeur = sind(obliquite());
+    return valeur;
+}
+
+inline const etendu& cosobliquite() {
+    static const etendu valeur = cosd(obliquite());
     return valeur;
 }

@@ -4,6 +4,7 @@
 
 Etapesrayon etapesrayon(double h, double phi, double t, double delta) {
     static const etendu milli = constante("0.001");
+    const plageetendue plage;
     Etapesrayon e;
     e.k = facteurcoucher(phi, delta);
     if (!(e.k > 0)) {

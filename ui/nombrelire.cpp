@@ -26,6 +26,7 @@ bool estchiffre(char16_t u) noexcept {
 } // namespace
 
 double lirenombre(const QString& texte) {
+    const plageetendue plage;
     const char16_t* c = reinterpret_cast<const char16_t*>(texte.utf16());
     const char16_t* const fin = c + texte.size();
     const char16_t sep = separateurdecimal.unicode();

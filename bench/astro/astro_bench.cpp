@@ -1,6 +1,7 @@
 // Each routine of the numeric core beside a floor that makes the same MPFR calls alone, at
 // 64 bits on preallocated variables: the difference is what the exponent range, the
-// denormals, the checks and the rounding to double cost.
+// denormals, the checks and the rounding to double cost. The sine and cosine of the obliquity
+// are constants that the core computes once, so the floor has them once too.
 
 #include "ascension.h"
 #include "declinaison.h"
@@ -73,6 +74,10 @@ void soleil_plancher(benchmark::State& state) {
     for (const auto& [variable, texte] : constantes) {
         mpfr_set_str(variable, texte, 10, N);
     }
+    Variables<2> obliquite;
+    mpfr_ptr sineps = obliquite[0], coseps = obliquite[1];
+    mpfr_mul(sineps, eps, vers, N);
+    mpfr_sin_cos(sineps, coseps, sineps, N);
     for (auto _ : state) {
         // Declination: L, w, M, the equation of centre, lambda, p, the arc sine in degrees.
         mpfr_set_d(n, jour, N);
@@ -91,11 +96,9 @@ void soleil_plancher(benchmark::State& state) {
         mpfr_mul(b, c2, b, N);
         mpfr_add(a, a, b, N);
         mpfr_add(a, a, w, N);
-        mpfr_mul(b, eps, vers, N);
-        mpfr_sin(b, b, N);
         mpfr_mul(a, a, vers, N);
         mpfr_sin(a, a, N);
-        mpfr_mul(p, b, a, N);
+        mpfr_mul(p, sineps, a, N);
         mpfr_mul(a, p, p, N);
         mpfr_ui_sub(a, 1, a, N);
         mpfr_sqrt(a, a, N);
@@ -108,10 +111,8 @@ void soleil_plancher(benchmark::State& state) {
         mpfr_mul(b, d, vers, N);
         mpfr_cos(b, b, N);
         mpfr_div(x, x, b, N);
-        mpfr_mul(b, eps, vers, N);
-        mpfr_cos(b, b, N);
         mpfr_sin(a, a, N);
-        mpfr_mul(a, b, a, N);
+        mpfr_mul(a, coseps, a, N);
         benchmark::DoNotOptimize(mpfr_sgn(a));
         mpfr_mul(a, x, x, N);
         mpfr_ui_sub(a, 1, a, N);

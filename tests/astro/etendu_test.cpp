@@ -110,6 +110,32 @@ TEST(OperationEtendue, SousDepassementSilencieux) {
     EXPECT_EQ(denormal, 2 * DBL_TRUE_MIN) << "1.5 x the smallest denormal, ties to even";
 }
 
+// The extended range is in force inside a plageetendue, nested or not, and for an operation on
+// its own; what was there comes back, also after a fault.
+TEST(OperationEtendue, PlageRemiseEnEtat) {
+    const mpfr_exp_t emin0 = mpfr_get_emin();
+    const mpfr_exp_t emax0 = mpfr_get_emax();
+    mpfr_set_emin(-20);
+    mpfr_set_emax(10);
+    EXPECT_TRUE((etendu(1e300) * 1e300).estfini()) << "an operation on its own";
+    EXPECT_TRUE((maxetendu * 0.5).estfini());
+    {
+        const plageetendue plage;
+        EXPECT_EQ(mpfr_get_emax(), 16384);
+        {
+            const plageetendue interieure;
+            EXPECT_EQ(fauteattendue(FaultKind::Overflow, [] { maxetendu * 2.0; }), "");
+        }
+        EXPECT_EQ(mpfr_get_emin(), -16444);
+    }
+    EXPECT_EQ(mpfr_get_emin(), -20);
+    EXPECT_EQ(mpfr_get_emax(), 10);
+    EXPECT_EQ(fauteattendue(FaultKind::DivisionByZero, [] { etendu(1.0) / 0.0; }), "");
+    EXPECT_EQ(mpfr_get_emax(), 10);
+    mpfr_set_emin(emin0);
+    mpfr_set_emax(emax0);
+}
+
 // The angle functions by their definitions.
 TEST(Angle, Definitions) {
     EXPECT_TRUE(arccosinus(1.0) == 0.0);
