@@ -16,13 +16,14 @@ using namespace std::chrono;
 
 namespace {
 
-// Raises InvalidOperation from calculascension, with the declination computed before it.
+// Raises InvalidOperation from calculascension, with the declination computed before it; the
+// days of the reference table, with its digits. Which other days fail is SeulementCesJours's.
 struct JourSansAscension {
     const char* nom;
     sys_days date;
-    double N;          // 0: not printed by the reference
-    const char* delta; // nullptr: not printed
-    const char* x;     // nullptr: not printed
+    double N;
+    const char* delta;
+    const char* x;
 };
 
 class SansAscension : public testing::TestWithParam<JourSansAscension> {};
@@ -30,17 +31,11 @@ class SansAscension : public testing::TestWithParam<JourSansAscension> {};
 TEST_P(SansAscension, DeclinaisonPuisFaute) {
     const JourSansAscension& j = GetParam();
     const double N = numerojour(j.date, origine);
-    if (j.N != 0) {
-        EXPECT_EQ(N, j.N);
-    }
+    EXPECT_EQ(N, j.N);
     Declinaison d{};
     ASSERT_NO_THROW(d = calculdeclinaison(N));
-    if (j.delta != nullptr) {
-        EXPECT_EQ(commetable(d.delta, j.delta), j.delta);
-    }
-    if (j.x != nullptr) {
-        EXPECT_EQ(commetable(rapportascension(d.L, d.delta), j.x), j.x);
-    }
+    EXPECT_EQ(commetable(d.delta, j.delta), j.delta);
+    EXPECT_EQ(commetable(rapportascension(d.L, d.delta), j.x), j.x);
     EXPECT_EQ(fauteattendue(FaultKind::InvalidOperation, [&] { calculascension(d.L, d.delta); }),
               "");
 }
@@ -51,14 +46,7 @@ INSTANTIATE_TEST_SUITE_P(
         JourSansAscension{"d2024_03_22", year{2024} / 3 / 22, 45007, "0.74", "1.0000844"},
         JourSansAscension{"d2024_03_23", year{2024} / 3 / 23, 45008, "1.14", "1.0000512"},
         JourSansAscension{"d2024_09_20", year{2024} / 9 / 20, 45189, "0.98", "-1.0000891"},
-        JourSansAscension{"d2024_09_21", year{2024} / 9 / 21, 45190, "0.59", "-1.0000331"},
-        JourSansAscension{"d2025_03_22", year{2025} / 3 / 22, 0, nullptr, nullptr},
-        JourSansAscension{"d2025_03_23", year{2025} / 3 / 23, 0, nullptr, nullptr},
-        JourSansAscension{"d2025_09_20", year{2025} / 9 / 20, 0, nullptr, nullptr},
-        JourSansAscension{"d2025_09_21", year{2025} / 9 / 21, 0, nullptr, nullptr},
-        JourSansAscension{"d2023_03_23", year{2023} / 3 / 23, 0, nullptr, nullptr},
-        JourSansAscension{"d2023_03_24", year{2023} / 3 / 24, 0, nullptr, nullptr},
-        JourSansAscension{"d2023_09_21", year{2023} / 9 / 21, 0, nullptr, nullptr}),
+        JourSansAscension{"d2024_09_21", year{2024} / 9 / 21, 45190, "0.59", "-1.0000331"}),
     nomdeligne{});
 
 // The neighbours of the failing days compute normally.

@@ -145,10 +145,11 @@ TEST(Angle, Definitions) {
     EXPECT_TRUE(arcsinus(0.0) == 0.0);
     EXPECT_TRUE(carre(-3.0) == 9.0);
     EXPECT_TRUE(carre(-0.5) == 0.25);
-    EXPECT_TRUE(radians(180.0) == etendu(180.0) * constante("0.017453292519943295769"));
-    EXPECT_TRUE(degres(pi()) == pi() * constante("57.295779513082320877"));
-    // The constants are the extended values nearest their decimals, not doubles.
-    EXPECT_FALSE(constante("0.017453292519943295769") == 0.017453292519943295769);
+    // Half a turn both ways, with the extended factors (a double factor misses both).
+    EXPECT_EQ(radians(180.0).hexa(), pi().hexa());
+    EXPECT_EQ(radians(90.0).hexa(), (pi() / 2.0).hexa());
+    EXPECT_TRUE(degres(pi()) == 180.0) << degres(pi()).hexa();
+    // Constants are the extended values nearest their decimals, not doubles.
     EXPECT_EQ(constante("0.017453292519943295769").hexa(),
               constante("0x8.efa351294e9c8aep-9").hexa());
     EXPECT_EQ(pi().hexa(), constante("0xc.90fdaa22168c235p-2").hexa());

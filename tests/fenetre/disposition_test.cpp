@@ -311,13 +311,37 @@ void Disposition::logo() {
     QVERIFY(enfants.indexOf(banc.fenetre->Image1) < enfants.indexOf(banc.fenetre->GroupBox3));
 }
 
-// A picture of the window in the build tree, to be looked at.
+// A picture of the window in the build tree, to be looked at; read back from the file, it
+// shows the layout's grounds painted where the controls are, and the logo.
 void Disposition::image() {
     Banc banc(QDate(2003, 4, 29));
     QVERIFY(banc.montre());
-    const QPixmap vue = banc.fenetre->grab();
-    QCOMPARE(vue.size(), banc.fenetre->size());
-    QVERIFY(vue.save(QStringLiteral(FENETRE_PNG)));
+    TForm1& f = *banc.fenetre;
+    QVERIFY(f.grab().save(QStringLiteral(FENETRE_PNG)));
+    const QImage vue(QStringLiteral(FENETRE_PNG));
+    QCOMPARE(vue.size(), f.size());
+
+    // A point of each control's own ground, away from its text and border.
+    const struct {
+        QWidget* controle;
+        QPoint point;
+        const char* fond;
+    } grounds[] = {
+        {f.client, {460, 364}, "clBtnFace"},    {f.GroupBox3, {440, 112}, "clBtnFace"},
+        {f.GroupBox4, {440, 112}, "clBtnFace"}, {f.etikrayon, {1, 1}, "clSkyBlue"},
+        {f.etikduree, {1, 1}, "clMoneyGreen"},  {f.Edit2, {32, 10}, "clWindow"},
+        {f.Edit6, {32, 10}, "clWindow"},        {f.datepick, {3, 3}, "clMoneyGreen"},
+    };
+    for (const auto& g : grounds) {
+        const QPoint p = g.controle->mapTo(&f, g.point);
+        QCOMPARE(vue.pixelColor(p).name(), couleur(g.fond).name());
+    }
+    const QImage logo(QStringLiteral(":/tolvex"));
+    // Its bottom row lies under the measurement frame's ground.
+    const QPoint coin = f.Image1->mapTo(&f, QPoint(0, 0));
+    for (const QPoint p : {QPoint(0, 0), QPoint(44, 0), QPoint(22, 22), QPoint(44, 43)}) {
+        QCOMPARE(vue.pixelColor(coin + p).name(), logo.pixelColor(p).name());
+    }
 }
 
 QTEST_MAIN(Disposition)

@@ -248,64 +248,51 @@ void Evenements::saisiedate() {
     QCOMPARE(texte(f.Label1), QStringLiteral("14.28 °"));
 }
 
+// One row per outcome of each frame: a value, a value that writes as the empty text, and each
+// fault the frame can meet. The core's own tables hold the digits of many more cases.
 void Evenements::calculs_data() {
     QTest::addColumn<QString>("cadre");      // "mesure" or "prevision"
     QTest::addColumn<QStringList>("champs"); // typed into the frame's columns, left to right
+    QTest::addColumn<QString>("colle");      // then pasted over the first column, or empty
     QTest::addColumn<QString>("resultat");   // the result label, or the unchanged one
     QTest::addColumn<QString>("faute");      // the error box's text, or empty
 
-    // Columns: h, latitude, time, declination; h, latitude, declination, radius.
-    QTest::newRow("prevision 45 0 6400")
-        << "prevision" << QStringList{"1.3", "45", "0", "6400"} << "12.39 s"
+    // Columns: h, latitude, time, declination; h, latitude, declination, radius. Four
+    // different values, so that fields read in the wrong order show.
+    QTest::newRow("prevision valeur")
+        << "prevision" << QStringList{"1.3", "45", "20", "6400"} << "" << "14.16 s"
         << "";
-    QTest::newRow("prevision 45 20 6400")
-        << "prevision" << QStringList{"1.3", "45", "20", "6400"} << "14.16 s"
-        << "";
-    QTest::newRow("prevision equateur")
-        << "prevision" << QStringList{"1.3", "0", "0", "6400"} << "8.76 s"
-        << "";
-    QTest::newRow("prevision 45 20 6371")
-        << "prevision" << QStringList{"1.3", "45", "20", "6371"} << "14.19 s"
-        << "";
-    QTest::newRow("prevision sans hauteur")
-        << "prevision" << QStringList{"0", "45", "0", "6400"} << " s"
-        << "";
-    QTest::newRow("prevision rayon nul")
-        << "prevision" << QStringList{"1.3", "45", "0", "0"} << "30547.01 s"
+    QTest::newRow("prevision texte vide")
+        << "prevision" << QStringList{"0", "45", "0", "6400"} << "" << " s"
         << "";
     QTest::newRow("prevision tout nul")
-        << "prevision" << QStringList{"0", "45", "0", "0"} << "Durée"
+        << "prevision" << QStringList{"0", "45", "0", "0"} << "" << "Durée"
         << "Opération en virgule flottante incorrecte.";
     QTest::newRow("prevision faute avant le coucher")
-        << "prevision" << QStringList{"0", "90", "0", "0"} << "Durée"
+        << "prevision" << QStringList{"0", "90", "0", "0"} << "" << "Durée"
         << "Opération en virgule flottante incorrecte.";
-    QTest::newRow("mesure 45 0") << "mesure" << QStringList{"1.3", "45", "12.39", "0"}
-                                 << "6405.1 km"
-                                 << "";
-    QTest::newRow("mesure 45 20") << "mesure" << QStringList{"1.3", "45", "14.16", "20"}
-                                  << "6401.6 km"
-                                  << "";
-    QTest::newRow("mesure equateur")
-        << "mesure" << QStringList{"1.3", "0", "8.76", "0"} << "6406.7 km"
+    QTest::newRow("mesure valeur")
+        << "mesure" << QStringList{"1.3", "45", "14.16", "20"} << "" << "6401.6 km"
         << "";
-    QTest::newRow("mesure 10 s") << "mesure" << QStringList{"1.3", "45", "10", "20"} << "12835.6 km"
-                                 << "";
-    QTest::newRow("mesure sans hauteur")
-        << "mesure" << QStringList{"0", "45", "12.39", "0"} << " km"
+    QTest::newRow("mesure texte vide")
+        << "mesure" << QStringList{"0", "45", "12.39", "0"} << "" << " km"
         << "";
     QTest::newRow("mesure duree nulle")
-        << "mesure" << QStringList{"1.3", "45", "0", "20"} << "Rayon"
+        << "mesure" << QStringList{"1.3", "45", "0", "20"} << "" << "Rayon"
         << "Division par zéro en virgule flottante.";
     QTest::newRow("mesure duree et hauteur nulles")
-        << "mesure" << QStringList{"0", "45", "0", "20"} << "Rayon"
+        << "mesure" << QStringList{"0", "45", "0", "20"} << "" << "Rayon"
         << "Opération en virgule flottante incorrecte.";
-    QTest::newRow("mesure 1E400") << "mesure" << QStringList{"1.3", "45", "12.39", "0"} << "Rayon"
-                                  << "Débordement en virgule flottante.";
+    // Too big for a double: only a paste gets the exponent in.
+    QTest::newRow("mesure hauteur collee 1E400")
+        << "mesure" << QStringList{"1.3", "45", "12.39", "0"} << "1E400" << "Rayon"
+        << "Débordement en virgule flottante.";
 }
 
 void Evenements::calculs() {
     QFETCH(QString, cadre);
     QFETCH(QStringList, champs);
+    QFETCH(QString, colle);
     QFETCH(QString, resultat);
     QFETCH(QString, faute);
     Banc banc(QDate(2003, 4, 29));
@@ -313,9 +300,8 @@ void Evenements::calculs() {
     TForm1& f = *banc.fenetre;
     const bool mesure = cadre == u"mesure";
     const std::array<QLineEdit*, 4> colonnes = remplit(f, mesure, champs);
-    if (QByteArray(QTest::currentDataTag()).endsWith("1E400")) {
-        // Too big for a double: only a paste gets the exponent in.
-        colonnes[0]->setText("1E400");
+    if (!colle.isEmpty()) {
+        colonnes[0]->setText(colle);
     }
     QStringList avant;
     for (const QLineEdit* c : colonnes) {

@@ -27,11 +27,13 @@ void PrintTo(const Motif& m, std::ostream* os) {
 
 class AllerRetour : public testing::TestWithParam<Motif> {};
 
-// Counts the texts that were checked, so that a writer giving only empty texts cannot pass.
-int verifie(double x, const Motif& m) {
+// What a check of one double found, so that a writer giving only empty texts cannot pass.
+enum class Verdict { vide, relu, deborde };
+
+Verdict verifie(double x, const Motif& m) {
     const QString t = ecrirenombre(x, m.motif);
     if (t.isEmpty()) {
-        return 0;
+        return Verdict::vide;
     }
     const auto attendu = montre(t, QChar(m.sep));
     if (!attendu) {
@@ -42,12 +44,12 @@ int verifie(double x, const Motif& m) {
         } catch (const Fault& f) {
             EXPECT_EQ(f.kind(), FaultKind::Overflow) << t.toStdString();
         }
-        return 1;
+        return Verdict::deborde;
     }
     const double lu = lirenombre(t);
     EXPECT_TRUE(voisin(lu, *attendu)) << "x " << x << " written " << t.toStdString() << " read "
                                       << lu << " expected " << *attendu;
-    return 1;
+    return Verdict::relu;
 }
 
 TEST_P(AllerRetour, RelitLeNombreMontre) {
@@ -57,18 +59,19 @@ TEST_P(AllerRetour, RelitLeNombreMontre) {
     std::uniform_real_distribution<double> mantisse(1.0, 10.0);
     std::uniform_int_distribution<int> puissance(-4, 24);
     int textes = 0;
+    const auto compte = [&](double v) { textes += verifie(v, m) != Verdict::vide ? 1 : 0; };
     for (int i = 0; i < 40000; ++i) {
         // Decimal magnitudes from 10^-4 to 10^24, both signs.
         const double x = mantisse(alea) * std::pow(10.0, puissance(alea));
-        textes += verifie(i % 2 == 0 ? x : -x, m);
+        compte(i % 2 == 0 ? x : -x);
         // Values near the rounding halves of the patterns.
         const double demi = std::round(x * 200.0) / 200.0;
-        textes += verifie(demi, m);
-        textes += verifie(std::nextafter(demi, 0.0), m);
+        compte(demi);
+        compte(std::nextafter(demi, 0.0));
         // Any finite bit pattern.
         const double brut = std::bit_cast<double>(alea());
         if (std::isfinite(brut)) {
-            textes += verifie(brut, m);
+            compte(brut);
         }
     }
     EXPECT_GT(textes, 100000);
@@ -90,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(Motifs, AllerRetour, testing::ValuesIn(motifs), NomDuCa
 // The largest doubles are written with 15 digits rounded up, beyond the double range.
 TEST(AllerRetourLimite, LePlusGrandDoubleDeborde) {
     Separateur s(u',');
-    verifie(1.7976931348623157e308, {"limite", u"#.#", u','});
+    EXPECT_EQ(verifie(1.7976931348623157e308, {"limite", u"#.#", u','}), Verdict::deborde);
 }
 
 } // namespace
