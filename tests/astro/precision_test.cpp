@@ -36,8 +36,7 @@ INSTANTIATE_TEST_SUITE_P(
                     .value_or(0),
                 0x1.8f3424cb5b389p+19, 817569.15002331417},
         // The constant 0.985647342 as an extended value, not a double.
-        Arrondi{"pente_etendue", calculdeclinaison(105).L, 382.45797090999997,
-                382.45797091000003},
+        Arrondi{"pente_etendue", calculdeclinaison(105).L, 382.45797090999997, 382.45797091000003},
         // cos^2 delta kept extended before the subtraction, not stored as a double first.
         Arrondi{"facteur_sans_arrondi_intermediaire",
                 facteurcoucher(4.1999999999999993, 1.3800000000000001), 0.99405616523576712,

@@ -257,36 +257,26 @@ void Evenements::calculs_data() {
     QTest::addColumn<QString>("resultat");   // the result label, or the unchanged one
     QTest::addColumn<QString>("faute");      // the error box's text, or empty
 
+    const auto ligne = [](const char* nom, const char* cadre, QStringList champs, const char* colle,
+                          const char* resultat, const char* faute) {
+        QTest::newRow(nom) << QString(cadre) << champs << QString(colle)
+                           << QString::fromUtf8(resultat) << QString::fromUtf8(faute);
+    };
     // Columns: h, latitude, time, declination; h, latitude, declination, radius. Four
-    // different values, so that fields read in the wrong order show.
-    QTest::newRow("prevision valeur")
-        << "prevision" << QStringList{"1.3", "45", "20", "6400"} << "" << "14.16 s"
-        << "";
-    QTest::newRow("prevision texte vide")
-        << "prevision" << QStringList{"0", "45", "0", "6400"} << "" << " s"
-        << "";
-    QTest::newRow("prevision tout nul")
-        << "prevision" << QStringList{"0", "45", "0", "0"} << "" << "Durée"
-        << "Opération en virgule flottante incorrecte.";
-    QTest::newRow("prevision faute avant le coucher")
-        << "prevision" << QStringList{"0", "90", "0", "0"} << "" << "Durée"
-        << "Opération en virgule flottante incorrecte.";
-    QTest::newRow("mesure valeur")
-        << "mesure" << QStringList{"1.3", "45", "14.16", "20"} << "" << "6401.6 km"
-        << "";
-    QTest::newRow("mesure texte vide")
-        << "mesure" << QStringList{"0", "45", "12.39", "0"} << "" << " km"
-        << "";
-    QTest::newRow("mesure duree nulle")
-        << "mesure" << QStringList{"1.3", "45", "0", "20"} << "" << "Rayon"
-        << "Division par zéro en virgule flottante.";
-    QTest::newRow("mesure duree et hauteur nulles")
-        << "mesure" << QStringList{"0", "45", "0", "20"} << "" << "Rayon"
-        << "Opération en virgule flottante incorrecte.";
-    // Too big for a double: only a paste gets the exponent in.
-    QTest::newRow("mesure hauteur collee 1E400")
-        << "mesure" << QStringList{"1.3", "45", "12.39", "0"} << "1E400" << "Rayon"
-        << "Débordement en virgule flottante.";
+    // different values, so that fields read in the wrong order show. The pasted 1E400 is too
+    // big for a double; only a paste gets the exponent in.
+    const char* invalide = "Opération en virgule flottante incorrecte.";
+    // clang-format off
+    ligne("prevision valeur",                 "prevision", {"1.3", "45", "20", "6400"},  "",      "14.16 s",   "");
+    ligne("prevision texte vide",             "prevision", {"0", "45", "0", "6400"},     "",      " s",        "");
+    ligne("prevision tout nul",               "prevision", {"0", "45", "0", "0"},        "",      "Durée",     invalide);
+    ligne("prevision faute avant le coucher", "prevision", {"0", "90", "0", "0"},        "",      "Durée",     invalide);
+    ligne("mesure valeur",                    "mesure",    {"1.3", "45", "14.16", "20"}, "",      "6401.6 km", "");
+    ligne("mesure texte vide",                "mesure",    {"0", "45", "12.39", "0"},    "",      " km",       "");
+    ligne("mesure duree nulle",               "mesure",    {"1.3", "45", "0", "20"},     "",      "Rayon",     "Division par zéro en virgule flottante.");
+    ligne("mesure duree et hauteur nulles",   "mesure",    {"0", "45", "0", "20"},       "",      "Rayon",     invalide);
+    ligne("mesure hauteur collee 1E400",      "mesure",    {"1.3", "45", "12.39", "0"},  "1E400", "Rayon",     "Débordement en virgule flottante.");
+    // clang-format on
 }
 
 void Evenements::calculs() {
