@@ -5,17 +5,18 @@
 //
 // Angles are never reduced to 0..360 degrees: the sine and cosine receive the unreduced value.
 
+#include "decimales.h"
 #include "etendu.h"
 
 // Degrees to radians: a * pi/180, with pi/180 the extended value nearest 0.017453292519943295769.
 inline etendu radians(const etendu& a) {
-    static const etendu facteur = constante("0.017453292519943295769");
+    static const etendu facteur = constante(decimale::radian);
     return a * facteur;
 }
 
 // Radians to degrees: a * 180/pi, with 180/pi the extended value nearest 57.295779513082320877.
 inline etendu degres(const etendu& a) {
-    static const etendu facteur = constante("57.295779513082320877");
+    static const etendu facteur = constante(decimale::degre);
     return a * facteur;
 }
 

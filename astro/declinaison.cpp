@@ -1,19 +1,20 @@
 #include "declinaison.h"
 
 #include "angle.h"
+#include "decimales.h"
 #include "obliquite.h"
 #include "soleil.h"
 
 namespace {
 
-// The model's decimal constants, as the extended values nearest to them.
+// The model's decimal constants (decimales.h), as the extended values nearest to them.
 struct Constantes {
-    etendu pente = constante("0.985647342");      // mean longitude, degrees per day
-    etendu origine = constante("278.965");        // mean longitude on day 0, degrees
-    etendu penteperigee = constante("0.0000469"); // longitude of perigee, degrees per day
-    etendu perigee = constante("281.235");        // longitude of perigee on day 0, degrees
-    etendu centre1 = constante("1.91934");        // equation of centre, degrees
-    etendu centre2 = constante("0.02");           // its second term, degrees
+    etendu pente = constante(decimale::pente);
+    etendu origine = constante(decimale::origine);
+    etendu penteperigee = constante(decimale::penteperigee);
+    etendu perigee = constante(decimale::perigee);
+    etendu centre1 = constante(decimale::centre1);
+    etendu centre2 = constante(decimale::centre2);
 };
 
 const Constantes& constantes() {

@@ -1,9 +1,10 @@
 #include "duree.h"
 
 #include "angle.h"
+#include "decimales.h"
 
 Etapesduree etapesduree(double h, double phi, double delta, double R) {
-    static const etendu milli = constante("0.001");
+    static const etendu milli = constante(decimale::milli);
     const plageetendue plage;
     Etapesduree e;
     e.r = stocke(etendu(R) / (etendu(h) * milli + R));

@@ -4,9 +4,10 @@
 // and cosine (extended), computed once.
 
 #include "angle.h"
+#include "decimales.h"
 
 inline const etendu& obliquite() {
-    static const etendu valeur = constante("23.45");
+    static const etendu valeur = constante(decimale::obliquite);
     return valeur;
 }
 

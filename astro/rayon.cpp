@@ -1,9 +1,10 @@
 #include "rayon.h"
 
 #include "angle.h"
+#include "decimales.h"
 
 Etapesrayon etapesrayon(double h, double phi, double t, double delta) {
-    static const etendu milli = constante("0.001");
+    static const etendu milli = constante(decimale::milli);
     const plageetendue plage;
     Etapesrayon e;
     e.k = facteurcoucher(phi, delta);

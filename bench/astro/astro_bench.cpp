@@ -4,6 +4,7 @@
 // are constants that the core computes once, so the floor has them once too.
 
 #include "ascension.h"
+#include "decimales.h"
 #include "declinaison.h"
 #include "duree.h"
 #include "rayon.h"
@@ -61,15 +62,15 @@ void soleil_plancher(benchmark::State& state) {
              vers = v[7], deg = v[8], n = v[9], L = v[10], w = v[11], M = v[12], a = v[13],
              b = v[14], p = v[15], d = v[16], x = v[17];
     const std::array<std::pair<mpfr_ptr, const char*>, 9> constantes = {{
-        {k1, "0.985647342"},
-        {k2, "278.965"},
-        {k3, "0.0000469"},
-        {k4, "281.235"},
-        {c1, "1.91934"},
-        {c2, "0.02"},
-        {eps, "23.45"},
-        {vers, "0.017453292519943295769"},
-        {deg, "57.295779513082320877"},
+        {k1, decimale::pente},
+        {k2, decimale::origine},
+        {k3, decimale::penteperigee},
+        {k4, decimale::perigee},
+        {c1, decimale::centre1},
+        {c2, decimale::centre2},
+        {eps, decimale::obliquite},
+        {vers, decimale::radian},
+        {deg, decimale::degre},
     }};
     for (const auto& [variable, texte] : constantes) {
         mpfr_set_str(variable, texte, 10, N);
@@ -145,8 +146,8 @@ void rayon_plancher(benchmark::State& state) {
     const Mesure m;
     Variables<5> v;
     mpfr_ptr vers = v[0], x = v[1], y = v[2], k = v[3], milli = v[4];
-    mpfr_set_str(vers, "0.017453292519943295769", 10, N);
-    mpfr_set_str(milli, "0.001", 10, N);
+    mpfr_set_str(vers, decimale::radian, 10, N);
+    mpfr_set_str(milli, decimale::milli, 10, N);
     for (auto _ : state) {
         // k: cos^2 delta - sin^2 phi.
         mpfr_set_d(x, m.delta, N);
@@ -193,8 +194,8 @@ void duree_plancher(benchmark::State& state) {
     const Prevision p;
     Variables<6> v;
     mpfr_ptr vers = v[0], x = v[1], y = v[2], r = v[3], milli = v[4], T = v[5];
-    mpfr_set_str(vers, "0.017453292519943295769", 10, N);
-    mpfr_set_str(milli, "0.001", 10, N);
+    mpfr_set_str(vers, decimale::radian, 10, N);
+    mpfr_set_str(milli, decimale::milli, 10, N);
     for (auto _ : state) {
         // r and T.
         mpfr_set_d(x, p.h, N);
