@@ -26,8 +26,12 @@ struct Ascension {
     std::int32_t minutes; // whole minutes of what is left, truncated toward zero, 0..59
 };
 
+// Day 1 of the program's day count, the origin that the window gives numerojour.
+inline constexpr std::chrono::sys_days premierjour{std::chrono::year{1901} / std::chrono::January /
+                                                   1};
+
 // Day number: whole days between `date` and `origine` in absolute value, plus 1, as a double.
-// With origine 1901-01-01, that day is 1, and both 1900-12-31 and 1901-01-02 are 2.
+// With origine premierjour (1901-01-01), that day is 1, and both 1900-12-31 and 1901-01-02 are 2.
 double numerojour(std::chrono::sys_days date, std::chrono::sys_days origine);
 
 // Mean longitude and declination for day number N (a whole number, 1 or more).

@@ -352,7 +352,7 @@ void TForm1::FormCreate(QObject* /*Sender*/) {
         peintre.end();
         Image1->setPixmap(image);
     }
-    dateorigine = jour(QDate(1901, 1, 1));
+    dateorigine = premierjour;
     datepick->setDate(aujourdhui_());
     CalculClick(this);
 }

@@ -28,16 +28,15 @@ void ajoute(std::string& ligne, double v) {
 int main() {
     using namespace std::chrono;
     reglageflottant();
-    const sys_days origine = year{1901} / January / 1;
     const sys_days fin = year{2100} / December / 31;
     std::string ligne;
-    for (sys_days jour = origine; jour <= fin; jour += days{1}) {
+    for (sys_days jour = premierjour; jour <= fin; jour += days{1}) {
         const year_month_day d{jour};
         char date[16];
         std::snprintf(date, sizeof date, "%04d-%02u-%02u", static_cast<int>(d.year()),
                       static_cast<unsigned>(d.month()), static_cast<unsigned>(d.day()));
         ligne.assign(date);
-        const Declinaison dec = calculdeclinaison(numerojour(jour, origine));
+        const Declinaison dec = calculdeclinaison(numerojour(jour, premierjour));
         ajoute(ligne, dec.delta);
         try {
             ajoute(ligne, calculascension(dec.L, dec.delta).alpha);

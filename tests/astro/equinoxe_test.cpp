@@ -30,7 +30,7 @@ class SansAscension : public testing::TestWithParam<JourSansAscension> {};
 
 TEST_P(SansAscension, DeclinaisonPuisFaute) {
     const JourSansAscension& j = GetParam();
-    const double N = numerojour(j.date, origine);
+    const double N = numerojour(j.date, premierjour);
     EXPECT_EQ(N, j.N);
     Declinaison d{};
     ASSERT_NO_THROW(d = calculdeclinaison(N));
@@ -61,7 +61,7 @@ class VoisinDEquinoxe : public testing::TestWithParam<Voisin> {};
 
 TEST_P(VoisinDEquinoxe, AUneAscension) {
     const Voisin& v = GetParam();
-    const Declinaison d = calculdeclinaison(numerojour(v.date, origine));
+    const Declinaison d = calculdeclinaison(numerojour(v.date, premierjour));
     Ascension a{};
     ASSERT_NO_THROW(a = calculascension(d.L, d.delta));
     EXPECT_EQ(a.heures, v.heures);
@@ -84,7 +84,7 @@ std::string jour(sys_days date) {
 }
 
 bool sansascension(sys_days date) {
-    const Declinaison d = calculdeclinaison(numerojour(date, origine));
+    const Declinaison d = calculdeclinaison(numerojour(date, premierjour));
     try {
         calculascension(d.L, d.delta);
     } catch (const Fault&) {
@@ -125,7 +125,7 @@ TEST(SansAscension, DeuxSiecles) {
     int autres = 0;
     int suite = 0;
     const sys_days fin = sys_days{year{2100} / December / 31};
-    for (sys_days d = origine; d <= fin + days{1}; d += days{1}) {
+    for (sys_days d = premierjour; d <= fin + days{1}; d += days{1}) {
         if (d <= fin && sansascension(d)) {
             ++total;
             ++suite;

@@ -19,7 +19,7 @@ class NumeroJour : public testing::TestWithParam<Jour> {};
 
 TEST_P(NumeroJour, CompteLesJours) {
     const Jour& j = GetParam();
-    EXPECT_EQ(numerojour(j.date, origine), j.N);
+    EXPECT_EQ(numerojour(j.date, premierjour), j.N);
 }
 
 // 1900 and 2100 are not leap years, 2000 is.
@@ -43,9 +43,10 @@ INSTANTIATE_TEST_SUITE_P(Table, NumeroJour,
 TEST(NumeroJour, SymetriqueAutourDeLOrigine) {
     for (int d : {1, 2, 59, 365, 366, 1461, 36524, 100000}) {
         const days ecart{d};
-        EXPECT_EQ(numerojour(origine - ecart, origine), numerojour(origine + ecart, origine))
+        EXPECT_EQ(numerojour(premierjour - ecart, premierjour),
+                  numerojour(premierjour + ecart, premierjour))
             << d << " days";
-        EXPECT_EQ(numerojour(origine - ecart, origine), d + 1) << d << " days";
+        EXPECT_EQ(numerojour(premierjour - ecart, premierjour), d + 1) << d << " days";
     }
 }
 

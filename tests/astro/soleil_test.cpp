@@ -26,7 +26,7 @@ class PositionDuSoleil : public testing::TestWithParam<Position> {};
 
 TEST_P(PositionDuSoleil, CommeLaTable) {
     const Position& p = GetParam();
-    const double N = numerojour(p.date, origine);
+    const double N = numerojour(p.date, premierjour);
     EXPECT_EQ(N, p.N);
     const Declinaison d = calculdeclinaison(N);
     EXPECT_EQ(commetable(d.delta, p.delta), p.delta);

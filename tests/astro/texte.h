@@ -13,10 +13,6 @@
 #include <string>
 #include <string_view>
 
-// Day 1 of the day count, as the window sets it.
-inline constexpr std::chrono::sys_days origine =
-    std::chrono::sys_days{std::chrono::year{1901} / std::chrono::January / 1};
-
 // v rounded to as many decimals as `modele` has ("14.28" -> 2, "-0.000414" -> 6, "1" -> 0);
 // a model in exponent form ("1.17e+13") gives the same number of significant digits.
 inline std::string commetable(double v, std::string_view modele) {

@@ -82,9 +82,8 @@ bool Position::operator==(const Position& autre) const {
 }
 
 Position position(sys_days jour) {
-    constexpr sys_days origine{year{1901} / January / 1};
     Position p;
-    const Declinaison d = calculdeclinaison(numerojour(jour, origine));
+    const Declinaison d = calculdeclinaison(numerojour(jour, premierjour));
     p.L = d.L;
     p.delta = d.delta;
     try {
