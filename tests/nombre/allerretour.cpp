@@ -30,6 +30,10 @@ class AllerRetour : public testing::TestWithParam<Motif> {};
 // What a check of one double found, so that a writer giving only empty texts cannot pass.
 enum class Verdict { vide, relu, deborde };
 
+void PrintTo(Verdict v, std::ostream* os) {
+    *os << (v == Verdict::vide ? "vide" : v == Verdict::relu ? "relu" : "deborde");
+}
+
 Verdict verifie(double x, const Motif& m) {
     const QString t = ecrirenombre(x, m.motif);
     if (t.isEmpty()) {
@@ -59,7 +63,9 @@ TEST_P(AllerRetour, RelitLeNombreMontre) {
     std::uniform_real_distribution<double> mantisse(1.0, 10.0);
     std::uniform_int_distribution<int> puissance(-4, 24);
     int textes = 0;
-    const auto compte = [&](double v) { textes += verifie(v, m) != Verdict::vide ? 1 : 0; };
+    const auto compte = [&](double v) {
+        textes += verifie(v, m) != Verdict::vide ? 1 : 0;
+    };
     for (int i = 0; i < 40000; ++i) {
         // Decimal magnitudes from 10^-4 to 10^24, both signs.
         const double x = mantisse(alea) * std::pow(10.0, puissance(alea));
