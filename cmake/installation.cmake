@@ -112,4 +112,15 @@ Terre ; d'un rayon, la durée attendue. Fenêtre et textes en français.")
     set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 endif()
 
+# The id, version and package name for the shell checks of the installed tree and the package
+# (tests/installation, CI), so that they are written only here.
+if(UNIX AND NOT APPLE)
+    file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/identite.sh CONTENT [[
+# Written by cmake/installation.cmake.
+appid=@HALVORAN_APPID@
+version=@CPACK_PACKAGE_VERSION@
+paquet=@CPACK_PACKAGE_NAME@_@CPACK_PACKAGE_VERSION@-@CPACK_DEBIAN_PACKAGE_RELEASE@
+]] @ONLY)
+endif()
+
 include(CPack)

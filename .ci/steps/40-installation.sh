@@ -5,6 +5,9 @@ source scripts/packages.sh
 halvoran_need appstream desktop-file-utils lintian dpkg-dev file man-db binutils
 
 bash tests/installation/installe.sh build/default
+# appid, version and package name (cmake/installation.cmake), the installed files.
+source build/default/identite.sh
+source tests/installation/fichiers.sh
 
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
@@ -12,10 +15,10 @@ cpack --config build/default/CPackConfig.cmake -G DEB -B "$tmp" >"$tmp/cpack.log
     cat "$tmp/cpack.log"
     exit 1
 }
-debs=("$tmp"/halvoran_1.5.0-1_*.deb)
+debs=("$tmp"/"$paquet"_*.deb)
 deb=${debs[0]}
 [ -f "$deb" ] || {
-    echo "FAIL: cpack made no halvoran_1.5.0-1 package" >&2
+    echo "FAIL: cpack made no $paquet package" >&2
     ls "$tmp" >&2
     exit 1
 }
@@ -28,7 +31,7 @@ faute() {
 }
 
 [ "$(dpkg-deb -f "$deb" Package)" = halvoran ] || faute "package name"
-[ "$(dpkg-deb -f "$deb" Version)" = 1.5.0-1 ] || faute "package version"
+[ "$(dpkg-deb -f "$deb" Version)" = "${paquet#halvoran_}" ] || faute "package version"
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
 # Computed from the links (libqt6widgets6, libc6, ...) and the run-time extras no link shows.
@@ -41,14 +44,8 @@ done
 # Everything under /usr, the program, its menu entry and icons, and nothing built for tests.
 dpkg-deb -c "$deb" | awk '{print $6}' | sed 's|^\./||' | sort >"$tmp/contenu"
 grep -v '^usr/' "$tmp/contenu" | grep -v '^$' && faute "files outside /usr"
-for f in usr/bin/halvoran usr/share/applications/org.halvoran.Halvoran.desktop \
-    usr/share/metainfo/org.halvoran.Halvoran.metainfo.xml \
-    usr/share/icons/hicolor/32x32/apps/org.halvoran.Halvoran.png \
-    usr/share/icons/hicolor/256x256/apps/org.halvoran.Halvoran.png \
-    usr/share/icons/hicolor/scalable/apps/org.halvoran.Halvoran.svg \
-    usr/share/man/man1/halvoran.1.gz usr/share/doc/halvoran/copyright \
-    usr/share/doc/halvoran/changelog.Debian.gz; do
-    grep -qx "$f" "$tmp/contenu" || faute "the package lacks /$f"
+for f in $(fichiersinstalles); do
+    grep -qx "usr/$f" "$tmp/contenu" || faute "the package lacks /usr/$f"
 done
 grep -E 'premiere|test|bench|ephemeride' "$tmp/contenu" && faute "the package holds a test or measurement program"
 

@@ -6,7 +6,9 @@
 # Exit status 77 (skipped) when the validators are not installed.
 set -euo pipefail
 build=${1:?build directory}
-appid=org.halvoran.Halvoran
+# appid, version (cmake/installation.cmake) and the expected files.
+source "$build/identite.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/fichiers.sh"
 
 for tool in desktop-file-validate appstreamcli file; do
     if ! command -v "$tool" >/dev/null; then
@@ -26,18 +28,7 @@ faute() {
 }
 
 hicolor=share/icons/hicolor
-attendus=(
-    bin/halvoran
-    share/applications/$appid.desktop
-    share/metainfo/$appid.metainfo.xml
-    share/man/man1/halvoran.1.gz
-    share/doc/halvoran/copyright
-    share/doc/halvoran/changelog.Debian.gz
-    $hicolor/scalable/apps/$appid.svg
-)
-for n in 32 48 64 128 256 512; do
-    attendus+=("$hicolor/${n}x${n}/apps/$appid.png")
-done
+mapfile -t attendus < <(fichiersinstalles)
 
 # Exactly these files: no test program, no measurement build, no stray header.
 diff <(printf '%s\n' "${attendus[@]}" | sort) <(cd "$tmp" && find . -type f -printf '%P\n' | sort) ||
@@ -48,7 +39,7 @@ if readelf -d "$tmp/bin/halvoran" 2>/dev/null | grep -qE 'R(UN)?PATH'; then
     faute "bin/halvoran keeps a library search path"
 fi
 
-for n in 32 48 64 128 256 512; do
+for n in $taillesicones; do
     png=$tmp/$hicolor/${n}x${n}/apps/$appid.png
     [ -f "$png" ] || continue
     file -b "$png" | grep -q "^PNG image data, $n x $n," || faute "$png is not a $n x $n PNG"
@@ -78,7 +69,7 @@ if [ -f "$metainfo" ]; then
     grep -q "<id>$appid</id>" "$metainfo" || faute "the metainfo id is not $appid"
     grep -q "<launchable type=\"desktop-id\">$appid.desktop</launchable>" "$metainfo" ||
         faute "the metainfo does not launch $appid.desktop"
-    grep -q '<release version="1.5.0" date="' "$metainfo" || faute "no release 1.5.0 with a date"
+    grep -q "<release version=\"$version\" date=\"" "$metainfo" || faute "no release $version with a date"
     grep -q '<project_license>MIT</project_license>' "$metainfo" || faute "project licence"
 fi
 grep -q '^License: MIT' "$tmp/share/doc/halvoran/copyright" 2>/dev/null || faute "copyright licence"
