@@ -4,71 +4,78 @@
     alterne.py NAME RUNS WARMUP HALVORAN FLOOR
 
 Runs the two programs in turn (H F, then F H, and so on, so that a slow spell of the machine
-falls on both), RUNS times each after WARMUP untimed rounds. Each run gives three figures:
-  - the whole process, spawn to exit, in ms (the wall clock around posix_spawn and wait4);
+falls on both), RUNS rounds after WARMUP untimed ones. Each round gives, for each program:
   - the program's own time from its QApplication to the first frame painted, in ms (the line
-    "premiereimage <ms> ms" it writes on standard output);
-  - the peak resident set size in KiB (wait4's ru_maxrss, the figure /usr/bin/time -v shows).
+    "premiereimage <ms> ms" it writes on standard output), and its peak resident set size in
+    KiB, from one run under /usr/bin/time -v;
+  - the whole process, exec to exit, in ms, from one run under hyperfine (no shell between).
 Prints the medians of each and the ratios Halvoran / floor.
 """
 
+import json
 import os
 import re
 import statistics
+import subprocess
 import sys
-import time
+import tempfile
 
-LIGNE = re.compile(rb"premiereimage ([0-9.]+) ms")
+LIGNE = re.compile(r"premiereimage ([0-9.]+) ms")
+MEMOIRE = re.compile(r"Maximum resident set size \(kbytes\): (\d+)")
 
 
-def lance(programme):
-    """One run: (whole process ms, in-process ms, peak RSS KiB)."""
-    lecture, ecriture = os.pipe()
-    actions = [
-        (os.POSIX_SPAWN_DUP2, ecriture, 1),
-        (os.POSIX_SPAWN_OPEN, 2, os.devnull, os.O_WRONLY, 0),
-        (os.POSIX_SPAWN_CLOSE, lecture),
-    ]
-    debut = time.perf_counter()
-    pid = os.posix_spawn(programme, [programme], os.environ, file_actions=actions)
-    os.close(ecriture)
-    sortie = b""
-    while bloc := os.read(lecture, 65536):
-        sortie += bloc
-    _, etat, usage = os.wait4(pid, 0)
-    fin = time.perf_counter()
-    os.close(lecture)
-    if os.waitstatus_to_exitcode(etat) != 0:
-        sys.exit(f"{programme} ended with status {os.waitstatus_to_exitcode(etat)}")
-    trouve = LIGNE.search(sortie)
-    if not trouve:
-        sys.exit(f"{programme} wrote no 'premiereimage' line")
-    return (fin - debut) * 1000, float(trouve.group(1)), usage.ru_maxrss
+def interne(programme):
+    """One run under /usr/bin/time -v: (in-process ms, peak RSS KiB)."""
+    fait = subprocess.run(
+        ["/usr/bin/time", "-v", programme], capture_output=True, text=True, check=False
+    )
+    if fait.returncode != 0:
+        sys.exit(f"{programme} ended with status {fait.returncode}:\n{fait.stderr}")
+    temps, memoire = LIGNE.search(fait.stdout), MEMOIRE.search(fait.stderr)
+    if not temps or not memoire:
+        sys.exit(f"{programme}: no 'premiereimage' line or no peak memory")
+    return float(temps.group(1)), int(memoire.group(1))
+
+
+def entier(programmes, dossier):
+    """One run of each program, in this order, under hyperfine: whole-process ms of each."""
+    sortie = os.path.join(dossier, "tour.json")
+    subprocess.run(
+        ["hyperfine", "-N", "--runs", "1", "--style", "none", "--export-json", sortie]
+        + list(programmes),
+        check=True,
+        stdout=subprocess.DEVNULL,
+    )
+    with open(sortie, encoding="utf-8") as f:
+        return [r["times"][0] * 1000 for r in json.load(f)["results"]]
 
 
 def main():
-    nom, runs, warmup, a, b = sys.argv[1], int(sys.argv[2]), int(sys.argv[3]), *sys.argv[4:6]
-    for _ in range(warmup):
-        lance(a)
-        lance(b)
-    mesures = {a: [], b: []}
-    for i in range(runs):
-        for programme in (a, b) if i % 2 == 0 else (b, a):
-            mesures[programme].append(lance(programme))
-
-    def mediane(programme, k):
-        return statistics.median(m[k] for m in mesures[programme])
+    nom, runs, warmup, h, p = sys.argv[1], int(sys.argv[2]), int(sys.argv[3]), *sys.argv[4:6]
+    mesures = {q: {"interne": [], "memoire": [], "entier": []} for q in (h, p)}
+    with tempfile.TemporaryDirectory() as dossier:
+        for i in range(warmup + runs):
+            ordre = (h, p) if i % 2 == 0 else (p, h)
+            resultats = {q: interne(q) for q in ordre}
+            temps = dict(zip(ordre, entier(ordre, dossier)))
+            if i < warmup:
+                continue
+            for q in ordre:
+                mesures[q]["interne"].append(resultats[q][0])
+                mesures[q]["memoire"].append(resultats[q][1])
+                mesures[q]["entier"].append(temps[q])
 
     print(f"{nom} ({runs} alternating runs each, medians)")
-    for k, quoi, unite, echelle in (
-        (1, "QApplication to first frame", "ms", 1),
-        (0, "whole process", "ms", 1),
-        (2, "peak resident memory", "MiB", 1024),
+    for cle, quoi, unite, echelle in (
+        ("interne", "QApplication to first frame", "ms", 1),
+        ("entier", "whole process", "ms", 1),
+        ("memoire", "peak resident memory", "MiB", 1024),
     ):
-        ma, mb = mediane(a, k), mediane(b, k)
+        mh = statistics.median(mesures[h][cle])
+        mp = statistics.median(mesures[p][cle])
         print(
-            f"  {quoi:28} halvoran {ma / echelle:7.2f} {unite:3}  "
-            f"floor {mb / echelle:7.2f} {unite:3}  ratio {ma / mb:.3f}"
+            f"  {quoi:28} halvoran {mh / echelle:7.2f} {unite:3}  "
+            f"floor {mp / echelle:7.2f} {unite:3}  ratio {mh / mp:.3f}"
         )
 
 

@@ -6,9 +6,9 @@
 #
 #   bench/demarrage/mesure.sh [BUILD_DIR] [RUNS]     (defaults: build/default, 21)
 #
-# Under the offscreen platform and under Xvfb, runs the two programs alternately (alterne.py)
-# and prints, as medians and as the ratio halvoran / floor: the in-process time, the whole
-# process from exec to exit, and the peak resident memory.
+# Under the offscreen platform and under Xvfb, runs the two programs alternately (alterne.py,
+# with hyperfine and /usr/bin/time -v) and prints, as medians and as the ratio halvoran / floor:
+# the in-process time, the whole process from exec to exit, and the peak resident memory.
 set -euo pipefail
 ici=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 cd "$ici/../.."
@@ -27,10 +27,12 @@ for programme in "$halvoran" "$plancher"; do
         exit 1
     }
 done
-command -v python3 >/dev/null || {
-    echo "Missing python3 (Debian: python3)." >&2
-    exit 1
-}
+for outil in python3 hyperfine /usr/bin/time; do
+    command -v "$outil" >/dev/null || {
+        echo "Missing $outil (Debian: python3, hyperfine, time)." >&2
+        exit 1
+    }
+done
 
 if $sousxvfb; then
     QT_QPA_PLATFORM=xcb python3 "$ici/alterne.py" xvfb "$runs" 3 "$halvoran" "$plancher"
