@@ -46,7 +46,8 @@ class etendu {
     bool estnul() const noexcept { return mpfr_zero_p(x_) != 0; }
     bool estnegatif() const noexcept { return mpfr_signbit(x_) != 0; }
 
-    // The value in C99 hexadecimal form ("0xc.90fdaa22168c235p-2"), for test messages.
+    // The value in MPFR's hexadecimal form (pi is "0x3.243f6a8885a308d4p+0"), for test
+    // messages.
     std::string hexa() const;
 
     // The MPFR number itself, read-only, for code that needs another MPFR call.
