@@ -40,6 +40,19 @@ struct Banc {
     Banc(const Banc&) = delete;
     Banc& operator=(const Banc&) = delete;
 
+    // The boxes shown so far, each as "title, icon: text", so that one comparison shows them
+    // all, none missing and none extra.
+    [[nodiscard]] QStringList vues() const {
+        QStringList liste;
+        for (const Boite& b : boites) {
+            const QString icone = b.icone == QMessageBox::Critical  ? QStringLiteral("Critical")
+                                  : b.icone == QMessageBox::Warning ? QStringLiteral("Warning")
+                                                                    : QString::number(b.icone);
+            liste << b.titre + QStringLiteral(", ") + icone + QStringLiteral(": ") + b.texte;
+        }
+        return liste;
+    }
+
     // Shows the window and waits until it is active, as the user sees it.
     [[nodiscard]] bool montre() {
         fenetre->show();
@@ -47,6 +60,14 @@ struct Banc {
         return QTest::qWaitForWindowActive(fenetre.get());
     }
 };
+
+// A fault's box and a warning's, as Banc::vues lists them.
+inline QString erreur(const QString& texte) {
+    return QStringLiteral("Halvoran, Critical: ") + texte;
+}
+inline QString avertissement(const QString& texte) {
+    return QStringLiteral("Problème, Warning: ") + texte;
+}
 
 // Replaces a field's text by keyboard, as a user would: into the field, select it all, type.
 // Only what the key filter lets through arrives.
@@ -69,6 +90,15 @@ inline std::array<QLineEdit*, 4> remplit(TForm1& f, bool mesure, const QStringLi
         saisit(colonnes[i], textes[static_cast<qsizetype>(i)]);
     }
     return colonnes;
+}
+
+// The fields' texts, in order.
+inline QStringList textes(const std::array<QLineEdit*, 4>& champs) {
+    QStringList liste;
+    for (const QLineEdit* c : champs) {
+        liste << c->text();
+    }
+    return liste;
 }
 
 // The name of the control that has the focus, the picker for its inner field.

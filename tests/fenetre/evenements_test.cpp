@@ -95,16 +95,9 @@ void Evenements::demarrage() {
     QFETCH(QString, faute);
     Banc banc(jour);
     const TForm1& f = *banc.fenetre;
-    if (faute.isEmpty()) {
-        QCOMPARE(banc.boites.size(), 0u);
-    } else {
-        // Shown during creation, before any window is on screen.
-        QCOMPARE(banc.boites.size(), 1u);
-        QCOMPARE(banc.boites[0].texte, faute);
-        QCOMPARE(banc.boites[0].titre, QStringLiteral("Halvoran"));
-        QCOMPARE(banc.boites[0].icone, QMessageBox::Critical);
-        QVERIFY(!banc.visibleaupremierboite);
-    }
+    QCOMPARE(banc.vues(), faute.isEmpty() ? QStringList{} : QStringList{erreur(faute)});
+    // Shown during creation, before any window is on screen.
+    QVERIFY(faute.isEmpty() || !banc.visibleaupremierboite);
     QCOMPARE(f.datepick->date(), jour);
     QCOMPARE(texte(f.Label1), label1);
     QCOMPARE(f.Edit4->text(), edit4);
@@ -293,27 +286,15 @@ void Evenements::calculs() {
     if (!colle.isEmpty()) {
         colonnes[0]->setText(colle);
     }
-    QStringList avant;
-    for (const QLineEdit* c : colonnes) {
-        avant << c->text();
-    }
+    const QStringList avant = textes(colonnes);
     QTest::mouseClick(mesure ? f.commesure : f.comprev, Qt::LeftButton);
     QLabel* etiquette = mesure ? f.etikrayon : f.etikduree;
     QCOMPARE(etiquette->text(), resultat);
     // Wider or narrower, the coloured box fits the text from the same left edge.
     QCOMPARE(etiquette->pos(), QPoint(256, 82));
     QCOMPARE(etiquette->size(), etiquette->sizeHint());
-    if (faute.isEmpty()) {
-        QCOMPARE(banc.boites.size(), 0u);
-    } else {
-        QCOMPARE(banc.boites.size(), 1u);
-        QCOMPARE(banc.boites[0].texte, faute);
-        QCOMPARE(banc.boites[0].titre, QStringLiteral("Halvoran"));
-        QCOMPARE(banc.boites[0].icone, QMessageBox::Critical);
-    }
-    for (std::size_t i = 0; i < colonnes.size(); ++i) {
-        QCOMPARE(colonnes[i]->text(), avant[static_cast<qsizetype>(i)]);
-    }
+    QCOMPARE(banc.vues(), faute.isEmpty() ? QStringList{} : QStringList{erreur(faute)});
+    QCOMPARE(textes(colonnes), avant);
 }
 
 void Evenements::avertissements_data() {
@@ -343,10 +324,7 @@ void Evenements::avertissements() {
     QLabel* etiquette = mesure ? f.etikrayon : f.etikduree;
     const QString resultat = etiquette->text();
     QTest::mouseClick(bouton, Qt::LeftButton);
-    QCOMPARE(banc.boites.size(), 1u);
-    QCOMPARE(banc.boites[0].texte, texte);
-    QCOMPARE(banc.boites[0].titre, QStringLiteral("Problème"));
-    QCOMPARE(banc.boites[0].icone, QMessageBox::Warning);
+    QCOMPARE(banc.vues(), QStringList{avertissement(texte)});
     QCOMPARE(colonnes[1]->text(), QString()); // the latitude, cleared
     QCOMPARE(colonnes[0]->text(), champs[0]);
     QCOMPARE(colonnes[2]->text(), champs[2]);
@@ -380,19 +358,11 @@ void Evenements::conversion() {
     const std::array<QLineEdit*, 4> champs = mesure
                                                  ? std::array{f.Edit1, f.Edit2, f.Edit3, f.Edit4}
                                                  : std::array{f.Edit5, f.Edit6, f.Edit7, f.Edit8};
-    QStringList avant;
-    for (const QLineEdit* c : champs) {
-        avant << c->text();
-    }
+    const QStringList avant = textes(champs);
     QTest::mouseClick(mesure ? f.commesure : f.comprev, Qt::LeftButton);
-    QCOMPARE(banc.boites.size(), 1u);
-    QCOMPARE(banc.boites[0].texte,
-             QStringLiteral("'1.3' n'est pas une valeur en virgule flottante correcte."));
-    QCOMPARE(banc.boites[0].titre, QStringLiteral("Halvoran"));
-    QCOMPARE(banc.boites[0].icone, QMessageBox::Critical);
-    for (std::size_t i = 0; i < champs.size(); ++i) {
-        QCOMPARE(champs[i]->text(), avant[static_cast<qsizetype>(i)]);
-    }
+    QCOMPARE(banc.vues(),
+             QStringList{erreur("'1.3' n'est pas une valeur en virgule flottante correcte.")});
+    QCOMPARE(textes(champs), avant);
     QCOMPARE(texte(mesure ? f.etikrayon : f.etikduree),
              mesure ? QStringLiteral("Rayon") : QStringLiteral("Durée"));
 
@@ -424,9 +394,8 @@ void Evenements::champvide() {
     QTest::mouseClick(f.commesure, Qt::LeftButton);
     QTest::mouseClick(f.comprev, Qt::LeftButton);
     // Only the frame with all four filled converts, and faults on "abc".
-    QCOMPARE(banc.boites.size(), 1u);
-    QCOMPARE(banc.boites[0].texte,
-             QStringLiteral("'abc' n'est pas une valeur en virgule flottante correcte."));
+    QCOMPARE(banc.vues(),
+             QStringList{erreur("'abc' n'est pas une valeur en virgule flottante correcte.")});
 }
 
 void Evenements::logo() {
