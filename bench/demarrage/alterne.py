@@ -8,8 +8,9 @@ falls on both), RUNS rounds after WARMUP untimed ones. Each round gives, for eac
   - the program's own time from its QApplication to the first frame painted, in ms (the line
     "premiereimage <ms> ms" it writes on standard output), and its peak resident set size in
     KiB, from one run under /usr/bin/time -v;
-  - the whole process, exec to exit, in ms, from one run under hyperfine (no shell between).
-Prints the medians of each and the ratios Halvoran / floor.
+  - the whole process, exec to exit, in ms, from one run under hyperfine (no shell between),
+    and the processor time it took (user and system), which a busy machine disturbs less.
+Prints the medians of each, the ratios Halvoran / floor, and the machine's load average.
 """
 
 import json
@@ -38,7 +39,7 @@ def interne(programme):
 
 
 def entier(programmes, dossier):
-    """One run of each program, in this order, under hyperfine: whole-process ms of each."""
+    """One run of each program, in this order, under hyperfine: (wall ms, processor ms) each."""
     sortie = os.path.join(dossier, "tour.json")
     subprocess.run(
         ["hyperfine", "-N", "--runs", "1", "--style", "none", "--export-json", sortie]
@@ -47,12 +48,15 @@ def entier(programmes, dossier):
         stdout=subprocess.DEVNULL,
     )
     with open(sortie, encoding="utf-8") as f:
-        return [r["times"][0] * 1000 for r in json.load(f)["results"]]
+        return [
+            (r["times"][0] * 1000, (r["user"] + r["system"]) * 1000)
+            for r in json.load(f)["results"]
+        ]
 
 
 def main():
     nom, runs, warmup, h, p = sys.argv[1], int(sys.argv[2]), int(sys.argv[3]), *sys.argv[4:6]
-    mesures = {q: {"interne": [], "memoire": [], "entier": []} for q in (h, p)}
+    mesures = {q: {"interne": [], "memoire": [], "entier": [], "processeur": []} for q in (h, p)}
     with tempfile.TemporaryDirectory() as dossier:
         for i in range(warmup + runs):
             ordre = (h, p) if i % 2 == 0 else (p, h)
@@ -63,12 +67,15 @@ def main():
             for q in ordre:
                 mesures[q]["interne"].append(resultats[q][0])
                 mesures[q]["memoire"].append(resultats[q][1])
-                mesures[q]["entier"].append(temps[q])
+                mesures[q]["entier"].append(temps[q][0])
+                mesures[q]["processeur"].append(temps[q][1])
 
-    print(f"{nom} ({runs} alternating runs each, medians)")
+    charge = " ".join(f"{x:.1f}" for x in os.getloadavg())
+    print(f"{nom} ({runs} alternating runs each, medians; load average {charge})")
     for cle, quoi, unite, echelle in (
         ("interne", "QApplication to first frame", "ms", 1),
         ("entier", "whole process", "ms", 1),
+        ("processeur", "whole process, processor", "ms", 1),
         ("memoire", "peak resident memory", "MiB", 1024),
     ):
         mh = statistics.median(mesures[h][cle])

@@ -8,7 +8,9 @@
 #
 # Under the offscreen platform and under Xvfb, runs the two programs alternately (alterne.py,
 # with hyperfine and /usr/bin/time -v) and prints, as medians and as the ratio halvoran / floor:
-# the in-process time, the whole process from exec to exit, and the peak resident memory.
+# the in-process time, the whole process from exec to exit (wall clock and processor time), and
+# the peak resident memory, with the machine's load average: other work on the machine slows
+# both programs, not always alike.
 set -euo pipefail
 ici=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 cd "$ici/../.."
