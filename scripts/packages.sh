@@ -4,7 +4,15 @@
 # Debian 12 package names, by purpose.
 HALVORAN_PKG_BUILD="cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev libmpfr-dev fonts-liberation"
 HALVORAN_PKG_RUN="qt6-qpa-plugins qt6-translations-l10n"
-HALVORAN_PKG_TEST="libgtest-dev libgmock-dev libbenchmark-dev qt6-wayland"
+# The installation test validates the installed tree with desktop-file-validate, appstreamcli,
+# file and man: without them it would be skipped.
+HALVORAN_PKG_TEST="libgtest-dev libgmock-dev libbenchmark-dev qt6-wayland desktop-file-utils appstream file man-db"
+# What `cmake --workflow --preset ci` needs beyond that (halvoran_need_ci): clang for the
+# sanitizer build, dpkg-shlibdeps for the package, the cross compiler, qemu and the target's
+# libraries from Debian multiarch for the aarch64 run.
+HALVORAN_PKG_SANITIZE="clang libclang-rt-14-dev"
+HALVORAN_PKG_DEB="dpkg-dev"
+HALVORAN_PKG_AARCH64="g++-aarch64-linux-gnu qemu-user libmpfr-dev:arm64 libgtest-dev:arm64 libgmock-dev:arm64 qt6-base-dev:arm64"
 
 say() { printf '%s\n' "$*" >&2; }
 
@@ -52,7 +60,22 @@ halvoran_need() {
         sudo=(sudo)
     fi
     say "Installing the missing Debian packages: ${missing[*]}"
-    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
-    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
-        "${missing[@]}"
+    # Another installation in progress holds dpkg's lock: wait for it rather than fail.
+    local apt=(env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600)
+    "${sudo[@]}" "${apt[@]}" update -qq
+    "${sudo[@]}" "${apt[@]}" install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# Everything the ci workflow builds with; adds the arm64 architecture to dpkg first (halvoran_need
+# updates the package lists before it installs).
+halvoran_need_ci() {
+    if command -v dpkg >/dev/null 2>&1 && ! dpkg --print-foreign-architectures | grep -qx arm64; then
+        say "Adding the arm64 architecture to dpkg."
+        local sudo=()
+        [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+        "${sudo[@]}" dpkg --add-architecture arm64
+    fi
+    # shellcheck disable=SC2086
+    halvoran_need $HALVORAN_PKG_BUILD $HALVORAN_PKG_RUN $HALVORAN_PKG_TEST $HALVORAN_PKG_SANITIZE \
+        $HALVORAN_PKG_DEB $HALVORAN_PKG_AARCH64
 }
