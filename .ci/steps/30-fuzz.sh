@@ -1,9 +1,10 @@
 # Fuzzes the reader and the writer of number texts for about a minute, from the sanitizer build
-# that the previous step made, on a copy of the corpus so that the committed one stays as it is.
+# that the ci workflow made, on a copy of the corpus so that the committed one stays as it is.
 set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")/../.."
 source scripts/packages.sh
 # shellcheck disable=SC2086
-halvoran_need $HALVORAN_PKG_BUILD $HALVORAN_PKG_TEST clang libclang-rt-14-dev
+halvoran_need $HALVORAN_PKG_BUILD $HALVORAN_PKG_TEST $HALVORAN_PKG_SANITIZE
 [ -f build/sanitize/CMakeCache.txt ] || cmake --preset sanitize
 cmake --build --preset sanitize --target fuzz_nombre
 

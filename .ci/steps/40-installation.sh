@@ -1,25 +1,24 @@
-# Installation and the Debian package, from the build in build/default: the installed tree,
-# then `cpack -G DEB`, its file list, its dependencies and lintian. Needs no display.
+# The Debian package that the ci workflow made (package preset ci, in build/ci/paquet): its
+# name, version, dependencies, file list and lintian. The installed tree is the installation
+# test's, which ./scripts/test and the workflow run. Needs no display.
 set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")/../.."
 source scripts/packages.sh
-halvoran_need appstream desktop-file-utils lintian dpkg-dev file man-db binutils
-
-bash tests/installation/installe.sh build/default
+halvoran_need lintian
+[ -f build/ci/identite.sh ] || {
+    echo "FAIL: build/ci is not configured (cmake --workflow --preset ci)" >&2
+    exit 1
+}
 # appid, version and package name (cmake/installation.cmake), the installed files.
-source build/default/identite.sh
+source build/ci/identite.sh
 source tests/installation/fichiers.sh
 
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
-cpack --config build/default/CPackConfig.cmake -G DEB -B "$tmp" >"$tmp/cpack.log" 2>&1 || {
-    cat "$tmp/cpack.log"
-    exit 1
-}
-debs=("$tmp"/"$paquet"_*.deb)
+debs=(build/ci/paquet/"$paquet"_*.deb)
 deb=${debs[0]}
 [ -f "$deb" ] || {
-    echo "FAIL: cpack made no $paquet package" >&2
-    ls "$tmp" >&2
+    echo "FAIL: no $paquet package in build/ci/paquet (cmake --workflow --preset ci makes it)" >&2
     exit 1
 }
 echo "Package: $(basename "$deb")"

@@ -5,6 +5,7 @@
 # date, Tab out of the date into view and the gap around a frame's caption; at 1.5 times the
 # scale, the client size; under weston (Wayland), the window starts and shows. French locale.
 set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")/../.."
 source scripts/bureau.sh
 programme=build/default/app/halvoran
 premiere=build/default/app/halvoran-premiere

@@ -3,6 +3,7 @@
 # typed with the French layout, Qt's context menu in French under an English desktop
 # language. Checks build/default/app/halvoran, or the program named by HALVORAN.
 set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")/../.."
 export HALVORAN=${HALVORAN:-build/default/app/halvoran}
 source scripts/bureau.sh
 halvoran_need python3-pyatspi at-spi2-core dbus-daemon x11-xkb-utils
