@@ -4,11 +4,11 @@
 
 #include "banc.h"
 #include "creation.h"
+#include "surboite.h"
 
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTimer>
 #include <QWindow>
 
 #include <stdexcept>
@@ -28,23 +28,13 @@ struct Vue {
 template <typename Action>
 Vue regarde(Action action) {
     Vue v;
-    QTimer minuterie;
-    minuterie.setInterval(10);
-    QObject::connect(&minuterie, &QTimer::timeout, &minuterie, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible()) {
-            return;
-        }
-        minuterie.stop();
+    surboite(action, [&](const QMessageBox& box) {
         v.vue = true;
-        v.texte = box->text();
-        v.parent = box->parentWidget();
-        v.transitoire = box->windowHandle() ? box->windowHandle()->transientParent() : nullptr;
-        v.modalite = box->windowModality();
-        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+        v.texte = box.text();
+        v.parent = box.parentWidget();
+        v.transitoire = box.windowHandle() ? box.windowHandle()->transientParent() : nullptr;
+        v.modalite = box.windowModality();
     });
-    minuterie.start();
-    action();
     return v;
 }
 

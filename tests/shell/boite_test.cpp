@@ -3,6 +3,7 @@
 #include "boite.h"
 #include "fault.h"
 #include "montrefaute.h"
+#include "surboite.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -12,7 +13,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -117,34 +117,19 @@ void Boitetest::vraieboite() {
     Qt::TextFormat format = Qt::AutoText;
     int boutons = 0;
     QMessageBox::StandardButtons standard;
-    // Polls until the box is up, reads it, then dismisses it with a real click on OK.
-    QTimer minuterie;
-    minuterie.setInterval(10);
-    QObject::connect(&minuterie, &QTimer::timeout, &minuterie, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible()) {
-            return;
-        }
-        minuterie.stop();
-        vue = true;
-        texte = box->text();
-        titre = box->windowTitle();
-        icone = box->icon();
-        proprietaire = box->parentWidget();
-        modalite = box->windowModality();
-        format = box->textFormat();
-        boutons = static_cast<int>(box->buttons().size());
-        standard = box->standardButtons();
-        if (QAbstractButton* ok = box->button(QMessageBox::Ok)) {
-            QTest::mouseClick(ok, Qt::LeftButton);
-        } else {
-            box->reject();
-        }
-    });
-    minuterie.start();
-
     // Markup in a message must show as typed.
-    ::montrefaute(Fault(FaultKind::Conversion, "<b>1,3</b>"));
+    surboite([] { ::montrefaute(Fault(FaultKind::Conversion, "<b>1,3</b>")); },
+             [&](const QMessageBox& box) {
+                 vue = true;
+                 texte = box.text();
+                 titre = box.windowTitle();
+                 icone = box.icon();
+                 proprietaire = box.parentWidget();
+                 modalite = box.windowModality();
+                 format = box.textFormat();
+                 boutons = static_cast<int>(box.buttons().size());
+                 standard = box.standardButtons();
+             });
 
     QVERIFY(vue);
     QCOMPARE(texte, QStringLiteral("'<b>1,3</b>' n'est pas une valeur en virgule flottante "
@@ -220,29 +205,19 @@ void Boitetest::grandeboite() {
     QString texte, visible;
     bool originalecachee = false;
     QSize taille;
-    QTimer minuterie;
-    minuterie.setInterval(10);
-    QObject::connect(&minuterie, &QTimer::timeout, &minuterie, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible()) {
-            return;
-        }
-        minuterie.stop();
-        texte = box->text();
-        taille = box->size();
-        for (const QLabel* l : box->findChildren<QLabel*>()) {
-            if (l->isVisible() && !l->text().isEmpty()) {
-                visible = l->text();
-            }
-            if (l->objectName() == u"qt_msgbox_label") {
-                originalecachee = l->isHidden();
-            }
-        }
-        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
-    });
-    minuterie.start();
-
-    ::montrefaute(Fault(FaultKind::Conversion, colle));
+    surboite([&] { ::montrefaute(Fault(FaultKind::Conversion, colle)); },
+             [&](const QMessageBox& box) {
+                 texte = box.text();
+                 taille = box.size();
+                 for (const QLabel* l : box.findChildren<QLabel*>()) {
+                     if (l->isVisible() && !l->text().isEmpty()) {
+                         visible = l->text();
+                     }
+                     if (l->objectName() == u"qt_msgbox_label") {
+                         originalecachee = l->isHidden();
+                     }
+                 }
+             });
 
     QCOMPARE(texte, attendu);
     QCOMPARE(visible, ::texteecran(attendu));
