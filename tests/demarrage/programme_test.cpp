@@ -88,4 +88,4 @@ void Demarragetest::sansbureau() {
 }
 
 QTEST_GUILESS_MAIN(Demarragetest)
-#include "demarrage_test.moc"
+#include "programme_test.moc"
