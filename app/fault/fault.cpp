@@ -1,7 +1,5 @@
 #include "fault.h"
 
-#include "flottant.h"
-
 std::string_view Fault::modele(FaultKind kind) noexcept {
     switch (kind) {
     case FaultKind::InvalidOperation:
@@ -36,6 +34,4 @@ std::string remplit(std::string_view modele, std::string_view texte) {
 Fault::Fault(FaultKind kind, std::string_view texte)
     : kind_(kind)
     , message_(kind == FaultKind::Conversion ? remplit(modele(kind), texte)
-                                             : std::string(modele(kind))) {
-    reglageflottant();
-}
+                                             : std::string(modele(kind))) {}

@@ -20,11 +20,9 @@ enum class FaultKind {
 class Fault : public std::exception {
   public:
     // For Conversion, `texte` is the whole text that could not be read (UTF-8, blanks
-    // included); it replaces "%s" in the message. The other kinds ignore it.
-    //
-    // Constructing a Fault also resets the floating-point state and loads the program's
-    // settings again, so whatever runs after the fault computes exactly as if it had not
-    // happened.
+    // included); it replaces "%s" in the message. The other kinds ignore it. Touches no
+    // floating-point setting: code that raises or reports a fault puts the program's settings
+    // back itself (reglageflottant), where it says so.
     explicit Fault(FaultKind kind, std::string_view texte = {});
 
     FaultKind kind() const noexcept { return kind_; }

@@ -2,6 +2,7 @@
 
 #include "boite.h"
 #include "fault.h"
+#include "flottant.h"
 #include "montrefaute.h"
 #include "reglages.h"
 
@@ -31,6 +32,9 @@ void montreexception() {
 } // namespace
 
 void protegeexception() noexcept {
+    // The handler may have stopped before putting the floating-point settings back: the box
+    // and the next event compute under the program's own.
+    reglageflottant();
     try {
         montreexception();
     } catch (...) {

@@ -9,8 +9,9 @@
 
 #include <utility>
 
-// Shows the exception being handled in the error box and returns when the user has dismissed
-// it; call it only inside a catch block. A Fault shows its own message (montrefaute); any other
+// Puts the program's floating-point settings back in force (reglageflottant), then shows the
+// exception being handled in the error box and returns when the user has dismissed it; call it
+// only inside a catch block. A Fault shows its own message (montrefaute); any other
 // std::exception, std::bad_alloc included, shows what() by the same rule and in the same box;
 // anything else shows a French message of the program's own.
 void protegeexception() noexcept;

@@ -1,6 +1,7 @@
-// The handler boundary: every exception reaches the error box and the event loop goes on; the
-// application re-reads the separator when the desktop's settings change; a window that cannot
-// be built stops start-up with its own box.
+// The handler boundary: every exception reaches the error box under the program's
+// floating-point settings, put back by the boundary and not by the exception, and the event
+// loop goes on; the application re-reads the separator when the desktop's settings change; a
+// window that cannot be built stops start-up with its own box.
 
 #include "application.h"
 #include "boite.h"
@@ -15,6 +16,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <cfenv>
 #include <new>
 #include <stdexcept>
 #include <vector>
@@ -75,11 +77,16 @@ class Protegetest : public QObject {
 
   private:
     std::vector<Boite> vues_;
+    std::vector<int> arrondis_; // the rounding in force when each box was shown
 };
 
 void Protegetest::init() {
     vues_.clear();
-    remplaceboite([this](const Boite& b) { vues_.push_back(b); });
+    arrondis_.clear();
+    remplaceboite([this](const Boite& b) {
+        vues_.push_back(b);
+        arrondis_.push_back(std::fegetround());
+    });
 }
 
 void Protegetest::protege_data() {
@@ -104,13 +111,26 @@ void Protegetest::protege() {
     QFETCH(Lancer, quoi);
     QFETCH(QString, attendu);
 
+    // The handler leaves the rounding upward; the exception itself changes nothing.
     bool apres = false;
+    int arrondilance = -1;
     ::protege([&] {
-        lance(quoi);
+        std::fesetround(FE_UPWARD);
+        try {
+            lance(quoi);
+        } catch (...) {
+            arrondilance = std::fegetround();
+            throw;
+        }
         apres = true;
     });
+    const int arrondiapres = std::fegetround();
+    std::fesetround(FE_TONEAREST);
 
     QVERIFY2(!apres, "the handler must stop at the throw");
+    QCOMPARE(arrondilance, FE_UPWARD);
+    QCOMPARE(arrondis_, std::vector<int>{FE_TONEAREST});
+    QCOMPARE(arrondiapres, FE_TONEAREST);
     QCOMPARE(vues_.size(), std::size_t{1});
     QCOMPARE(vues_[0].texte, attendu);
     QCOMPARE(vues_[0].titre, QStringLiteral("Halvoran"));

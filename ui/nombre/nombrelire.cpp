@@ -23,9 +23,18 @@ bool estchiffre(char16_t u) noexcept {
     return u >= u'0' && u <= u'9';
 }
 
+// Puts the program's floating-point settings back however the reader leaves, value or fault.
+struct Remetreglages {
+    Remetreglages() = default;
+    Remetreglages(const Remetreglages&) = delete;
+    Remetreglages& operator=(const Remetreglages&) = delete;
+    ~Remetreglages() { reglageflottant(); }
+};
+
 } // namespace
 
 double lirenombre(const QString& texte) {
+    const Remetreglages remet;
     const plageetendue plage;
     const char16_t* c = reinterpret_cast<const char16_t*>(texte.utf16());
     const char16_t* const fin = c + texte.size();
@@ -95,7 +104,5 @@ double lirenombre(const QString& texte) {
     if (negatif) {
         v = -v;
     }
-    const double resultat = stocke(v);
-    reglageflottant();
-    return resultat;
+    return stocke(v);
 }
