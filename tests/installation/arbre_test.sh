@@ -2,7 +2,7 @@
 # Installs a build tree into a temporary prefix and checks what lands there: exactly the
 # expected files, a valid desktop entry and AppStream file that agree on the application id,
 # and icons of the sizes their folders name.
-#   installe.sh BUILD_DIR
+#   arbre_test.sh BUILD_DIR
 # Exit status 77 (skipped) when the validators are not installed.
 set -euo pipefail
 build=${1:?build directory}
