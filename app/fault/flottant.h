@@ -6,10 +6,10 @@
 // GNU MPFR (astro/etendu.h), whose digits depend on no processor setting. Every named quantity
 // is stored as a `double`, rounded once.
 //
-// The floating-point exceptions stay masked in hardware. Status flags do not survive the
-// optimiser's reordering, and traps arrive late and leave garbage behind, so the faults of the
-// program come from explicit checks at each step instead (see astro/etendu.h). This function
-// only puts the rounding and precision settings in force and clears the status flags.
+// The floating-point exceptions stay masked in hardware: the program's faults come from the
+// explicit checks of the extended arithmetic at each step (astro/etendu.h), never from a trap
+// or a status flag. These settings only keep what runs in plain double (Qt, the C library)
+// rounding to nearest.
 
 // Puts the program's settings in force: round to nearest, 64-bit significand for x87
 // intermediate results, all conditions masked, status flags cleared. Start-up calls it before

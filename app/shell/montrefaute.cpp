@@ -5,8 +5,7 @@
 
 QString textefaute(std::string_view message) {
     QString texte = QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size()));
-    // Any character outside ASCII is above 0x2E both as a UTF-16 unit and in code page 1252, so
-    // the last UTF-16 unit decides exactly as the code page 1252 byte would.
+    // The last UTF-16 unit decides: beyond ASCII, even a low surrogate, it is above 0x2E.
     if (!texte.isEmpty() && texte.back().unicode() > u'.') {
         texte += u'.';
     }

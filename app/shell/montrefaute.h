@@ -7,8 +7,9 @@
 #include <string_view>
 
 // The error box's text for a message (UTF-8): the message, with "." added when it is not empty
-// and the code of its last character is above that of "." (0x2E). Accented letters count as
-// above, as they do in code page 1252; blanks and control characters as below.
+// and the code of its last character is above that of "." (0x2E): letters and digits,
+// accented letters and every other character beyond ASCII get one; blanks, control
+// characters, "!", ")" or "." itself do not.
 QString textefaute(std::string_view message);
 
 // Shows the error box for a fault: textefaute of its message, captioned with the application

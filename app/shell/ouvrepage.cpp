@@ -7,7 +7,7 @@ namespace {
 
 constexpr QStringView prefixe = u"http://";
 constexpr QStringView securise = u"https://";
-// The text handed to the desktop fits a buffer of 256 characters with its terminating zero.
+// The longest address the program hands the desktop, prefix included, in UTF-16 units.
 constexpr qsizetype longueurmax = 255;
 
 // Only A to Z change: the rule must not depend on the locale's idea of letter case.
