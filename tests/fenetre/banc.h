@@ -92,6 +92,11 @@ inline std::array<QLineEdit*, 4> remplit(TForm1& f, bool mesure, const QStringLi
     return colonnes;
 }
 
+// The frame a test row names, as the window describes it: its button and its result label.
+inline const Calculcadre& decrit(bool mesure) {
+    return mesure ? cadremesure : cadreprevision;
+}
+
 // The fields' texts, in order.
 inline QStringList textes(const std::array<QLineEdit*, 4>& champs) {
     QStringList liste;

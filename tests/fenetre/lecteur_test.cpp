@@ -86,9 +86,9 @@ void Lecteur::resultats() {
     QVERIFY(banc.montre());
     TForm1& f = *banc.fenetre;
     remplit(f, mesure, champs);
-    QTest::mouseClick(mesure ? f.commesure : f.comprev, Qt::LeftButton);
+    QTest::mouseClick(f.*decrit(mesure).bouton, Qt::LeftButton);
     QCOMPARE(banc.boites.size(), 0u);
-    QLabel* resultat = mesure ? f.etikrayon : f.etikduree;
+    QLabel* resultat = f.*decrit(mesure).resultat;
     QCOMPARE(resultat->text(), nom);
     QCOMPARE(QAccessible::queryAccessibleInterface(resultat)->text(QAccessible::Name), nom);
 }

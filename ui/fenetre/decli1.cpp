@@ -32,7 +32,7 @@
 
 #include <algorithm>
 #include <chrono>
-#include <initializer_list>
+#include <utility>
 
 TForm1* Form1 = nullptr;
 
@@ -164,46 +164,54 @@ void TForm1::ajustecadre() {
 }
 
 bool TForm1::eventFilter(QObject* objet, QEvent* e) {
+    // The popup is also the picker's child: its keys and presses go on to filtredate.
+    if (objet == calendrier_) {
+        filtrecalendrier(e);
+    }
+    if (objet == Image1) {
+        filtrelogo(e);
+        return false;
+    }
+    if (objet == datepick || objet->parent() == datepick) {
+        return filtredate(objet, e);
+    }
+    if (qobject_cast<QLineEdit*>(objet)) {
+        return filtrechamp(objet, e);
+    }
+    return false;
+}
+
+// The eight fields: the key filter, for key presses and for composed text alike.
+bool TForm1::filtrechamp(QObject* champ, QEvent* e) {
     switch (e->type()) {
     case QEvent::KeyPress:
-        if (qobject_cast<QLineEdit*>(objet) && objet->parent() != datepick) {
-            return touche(objet, e);
-        }
-        if (objet == datepick || objet->parent() == datepick) {
-            const auto* k = static_cast<QKeyEvent*>(e);
-            const bool f4 = k->key() == Qt::Key_F4 && k->modifiers() == Qt::NoModifier;
-            const bool altbas = k->key() == Qt::Key_Down && k->modifiers() == Qt::AltModifier;
-            if (f4 || altbas) {
-                ouvrecalendrier();
-                return true;
-            }
-            // Qt moves between the date's sections on Tab; the window's Tab order goes on.
-            if ((k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) &&
-                !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
-                focusNextPrevChild(k->key() == Qt::Key_Tab);
-                // As the scroll area does for the other Tab steps.
-                if (QWidget* suivant = QApplication::focusWidget()) {
-                    defilement->ensureWidgetVisible(suivant);
-                }
-                return true;
-            }
-        }
-        break;
+        return touche(champ, e);
     case QEvent::InputMethod:
-        if (qobject_cast<QLineEdit*>(objet) && objet->parent() != datepick) {
-            return compose(objet, e);
+        return compose(champ, e);
+    default:
+        return false;
+    }
+}
+
+// The picker and its own field: F4 and Alt+Down open the calendar, Tab leaves the picker, a
+// press builds the calendar, a click selects the part of the date under the caret.
+bool TForm1::filtredate(QObject* objet, QEvent* e) {
+    switch (e->type()) {
+    case QEvent::KeyPress: {
+        const auto* k = static_cast<QKeyEvent*>(e);
+        const bool f4 = k->key() == Qt::Key_F4 && k->modifiers() == Qt::NoModifier;
+        const bool altbas = k->key() == Qt::Key_Down && k->modifiers() == Qt::AltModifier;
+        if (f4 || altbas) {
+            ouvrecalendrier();
+            return true;
         }
-        break;
+        return tabulation(k);
+    }
     case QEvent::MouseButtonPress:
-        if (objet == datepick || objet->parent() == datepick) {
-            preparecalendrier();
-        }
-        if (objet == Image1 && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
-            pressionlogo_ = true;
-        }
-        break;
+        preparecalendrier();
+        return false;
     case QEvent::MouseButtonRelease:
-        if (objet->parent() == datepick && qobject_cast<QLineEdit*>(objet) &&
+        if (qobject_cast<QLineEdit*>(objet) &&
             static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
             // A click leaves the caret inside the day, month or year, where Qt takes no digit
             // that would lengthen it: select that part, so that typing replaces it. A drag or
@@ -214,36 +222,63 @@ bool TForm1::eventFilter(QObject* objet, QEvent* e) {
                 }
             });
         }
-        if (objet == Image1 && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
-            const bool dedans =
-                Image1->rect().contains(static_cast<QMouseEvent*>(e)->position().toPoint());
-            if (std::exchange(pressionlogo_, false) && dedans) {
-                const auto gestion = gestions_.value(Image1);
-                protege([this, gestion] { (this->*gestion)(Image1); });
-            }
-        }
-        break;
-    case QEvent::Show:
-        if (objet == calendrier_) {
-            alignecalendrier();
-        }
-        break;
-    case QEvent::Hide:
-        if (objet == calendrier_) {
-            // After the popup's own hide handling.
-            const auto gestion = gestions_.value(datepick);
-            QTimer::singleShot(0, this,
-                               [this, gestion] { protege([&] { (this->*gestion)(datepick); }); });
-        }
-        break;
+        return false;
     default:
-        break;
+        return false;
     }
-    return QWidget::eventFilter(objet, e);
 }
 
-// Maps a key press onto the character the original desktop would deliver, the same under a
-// real X11 server (Delete 0x7f, Ctrl+V 0x16) and under Qt Test (Delete empty, Ctrl+V "v").
+// Qt moves between the date's sections on Tab; the window's Tab order goes on instead.
+bool TForm1::tabulation(const QKeyEvent* k) {
+    const bool tab = k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab;
+    if (!tab || k->modifiers().testAnyFlags(Qt::ControlModifier | Qt::AltModifier)) {
+        return false;
+    }
+    focusNextPrevChild(k->key() == Qt::Key_Tab);
+    // As the scroll area does for the other Tab steps.
+    if (QWidget* suivant = QApplication::focusWidget()) {
+        defilement->ensureWidgetVisible(suivant);
+    }
+    return true;
+}
+
+// The logo: a left press, then its release inside the picture, is a click.
+void TForm1::filtrelogo(QEvent* e) {
+    if (e->type() != QEvent::MouseButtonPress && e->type() != QEvent::MouseButtonRelease) {
+        return;
+    }
+    const auto* m = static_cast<QMouseEvent*>(e);
+    if (m->button() != Qt::LeftButton) {
+        return;
+    }
+    if (e->type() == QEvent::MouseButtonPress) {
+        pressionlogo_ = true;
+        return;
+    }
+    const bool dedans = Image1->rect().contains(m->position().toPoint());
+    if (std::exchange(pressionlogo_, false) && dedans) {
+        const auto gestion = gestions_.value(Image1);
+        protege([this, gestion] { (this->*gestion)(Image1); });
+    }
+}
+
+// The picker's popup: placed when it shows, and its closing reported once it has hidden.
+void TForm1::filtrecalendrier(QEvent* e) {
+    if (e->type() == QEvent::Show) {
+        alignecalendrier();
+    } else if (e->type() == QEvent::Hide) {
+        // After the popup's own hide handling.
+        const auto gestion = gestions_.value(datepick);
+        QTimer::singleShot(0, this,
+                           [this, gestion] { protege([&] { (this->*gestion)(datepick); }); });
+    }
+}
+
+// The character a key press hands the key filter: Ctrl with a letter is that letter's control
+// character (Ctrl+V is 0x16), the keypad's decimal key the separator, any other key the first
+// character it types; Tab, Delete and keys that type nothing go to the field untouched. Made
+// from the key rather than the event's text, so that a real X11 server (Delete 0x7f, Ctrl+V
+// 0x16) and Qt Test (Delete empty, Ctrl+V "v") give the same.
 bool TForm1::touche(QObject* champ, QEvent* e) {
     const auto* k = static_cast<QKeyEvent*>(e);
     const int code = k->key();
@@ -370,53 +405,74 @@ void TForm1::CalculClick(QObject* /*Sender*/) {
                       QStringLiteral(" min"));
 }
 
-void TForm1::prevision() {
-    // Each field is converted right after it is read: a bad text stops before the next one.
-    const double delta = lirenombre(Edit7->text());
-    const double h = lirenombre(Edit5->text());
-    const double phi = lirenombre(Edit6->text());
-    const double R = lirenombre(Edit8->text());
-    const Resultat t = calculduree(h, phi, delta, R);
-    if (t) {
-        ecrit(etikduree, ecrirenombre(*t, u"#.##") + QStringLiteral(" s"));
-    } else {
-        montreboite({QStringLiteral("Le Soleil ne se recouche pas..."), QStringLiteral("Problème"),
-                     QMessageBox::Warning});
-        Edit6->clear();
+const Calculcadre cadremesure = {
+    .champs = {&TForm1::Edit4, &TForm1::Edit1, &TForm1::Edit3, &TForm1::Edit2},
+    .calcul =
+        [](const std::array<double, 4>& lus) {
+            const auto [delta, h, phi, t] = lus;
+            return calculrayon(h, phi, t, delta);
+        },
+    .bouton = &TForm1::commesure,
+    .resultat = &TForm1::etikrayon,
+    .motif = u"#.#",
+    .unite = u" km",
+    .avertissement = u"Le Soleil n'est pas visible...",
+    .efface = &TForm1::Edit3,
+};
+
+const Calculcadre cadreprevision = {
+    .champs = {&TForm1::Edit7, &TForm1::Edit5, &TForm1::Edit6, &TForm1::Edit8},
+    .calcul =
+        [](const std::array<double, 4>& lus) {
+            const auto [delta, h, phi, R] = lus;
+            return calculduree(h, phi, delta, R);
+        },
+    .bouton = &TForm1::comprev,
+    .resultat = &TForm1::etikduree,
+    .motif = u"#.##",
+    .unite = u" s",
+    .avertissement = u"Le Soleil ne se recouche pas...",
+    .efface = &TForm1::Edit6,
+};
+
+void TForm1::calcule(const Calculcadre& cadre) {
+    std::array<double, 4> lus{};
+    for (std::size_t i = 0; i < lus.size(); ++i) {
+        lus[i] = lirenombre((this->*cadre.champs[i])->text());
     }
+    if (const Resultat r = cadre.calcul(lus)) {
+        ecrit(this->*cadre.resultat,
+              ecrirenombre(*r, cadre.motif) + QString::fromUtf16(cadre.unite));
+    } else {
+        montreboite({QString::fromUtf16(cadre.avertissement), QStringLiteral("Problème"),
+                     QMessageBox::Warning});
+        (this->*cadre.efface)->clear();
+    }
+}
+
+void TForm1::clique(const Calculcadre& cadre) {
+    for (QLineEdit* TForm1::*champ : cadre.champs) {
+        if ((this->*champ)->text().isEmpty()) {
+            return;
+        }
+    }
+    calcule(cadre);
+}
+
+void TForm1::prevision() {
+    calcule(cadreprevision);
 }
 
 void TForm1::mesure() {
-    const double delta = lirenombre(Edit4->text());
-    const double h = lirenombre(Edit1->text());
-    const double phi = lirenombre(Edit3->text());
-    const double t = lirenombre(Edit2->text());
-    const Resultat R = calculrayon(h, phi, t, delta);
-    if (R) {
-        ecrit(etikrayon, ecrirenombre(*R, u"#.#") + QStringLiteral(" km"));
-    } else {
-        montreboite({QStringLiteral("Le Soleil n'est pas visible..."), QStringLiteral("Problème"),
-                     QMessageBox::Warning});
-        Edit3->clear();
-    }
+    calcule(cadremesure);
 }
 
 void TForm1::comprevClick(QObject* /*Sender*/) {
-    for (const QLineEdit* champ : {Edit5, Edit6, Edit7, Edit8}) {
-        if (champ->text().isEmpty()) {
-            return;
-        }
-    }
-    prevision();
+    clique(cadreprevision);
 }
 
 void TForm1::commesureClick(QObject* /*Sender*/) {
-    for (const QLineEdit* champ : {Edit1, Edit2, Edit3, Edit4}) {
-        if (champ->text().isEmpty()) {
-            return;
-        }
-    }
-    mesure();
+    clique(cadremesure);
 }
 
 void TForm1::oncalendarclose(QObject* /*Sender*/) {

@@ -6,20 +6,25 @@
 // Inputs and results live only in the texts of the controls. Every number the window reads or
 // writes goes through the number texts of nombre.h with the separator in force at that moment.
 
+#include "coucher.h"
+
 #include <QChar>
 #include <QDate>
 #include <QHash>
 #include <QWidget>
 
+#include <array>
 #include <functional>
 
 class QDateEdit;
 class QGroupBox;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QScrollArea;
 class QStyle;
+struct Calculcadre;
 
 class TForm1 : public QWidget {
     Q_OBJECT
@@ -91,11 +96,28 @@ class TForm1 : public QWidget {
     bool eventFilter(QObject* objet, QEvent* e) override;
 
   private:
+    // Building the window (disposition.cpp).
     void construit();
+    void prepare();
+    void creedefilement();
+    QHash<QString, QWidget*> creecontroles();
+    void ordonne(const QHash<QString, QWidget*>& controles);
     void lie(QWidget* controle, void (TForm1::*gestion)(QObject*));
+
     void ajustecadre();
+
+    // A frame's button: nothing while one of its fields is empty, otherwise calcule.
+    void clique(const Calculcadre& cadre);
+    void calcule(const Calculcadre& cadre);
+
+    // The parts of eventFilter, one per kind of control; true when the event is consumed.
+    bool filtrechamp(QObject* champ, QEvent* e);
+    bool filtredate(QObject* objet, QEvent* e);
+    void filtrelogo(QEvent* e);
+    void filtrecalendrier(QEvent* e);
     bool touche(QObject* champ, QEvent* e);
     bool compose(QObject* champ, QEvent* e);
+    bool tabulation(const QKeyEvent* k);
     void ouvrecalendrier();
     void preparecalendrier();
     void alignecalendrier();
@@ -111,3 +133,24 @@ class TForm1 : public QWidget {
 };
 
 extern TForm1* Form1;
+
+// One of the two frames of the double sunset, as its button computes it: the four fields in
+// the order they are read, each converted right after it is read so that a bad text stops
+// before the next one; the computation of the four values in that order; the result label,
+// written by `motif` then `unite`; and, when the Sun does not set, the warning shown and the
+// field cleared.
+struct Calculcadre {
+    std::array<QLineEdit * TForm1::*, 4> champs;
+    Resultat (*calcul)(const std::array<double, 4>& lus);
+    QPushButton* TForm1::*bouton;
+    QLabel* TForm1::*resultat;
+    const char16_t* motif; // ecrirenombre's pattern
+    const char16_t* unite; // after the number
+    const char16_t* avertissement;
+    QLineEdit* TForm1::*efface;
+};
+
+// Measurement: Edit4, Edit1, Edit3, Edit2 give the radius in etikrayon ("#.#", " km").
+extern const Calculcadre cadremesure;
+// Prediction: Edit7, Edit5, Edit6, Edit8 give the time in etikduree ("#.##", " s").
+extern const Calculcadre cadreprevision;

@@ -90,69 +90,51 @@ struct Controle {
     int pixels;      // font height in pixels; 0 keeps the parent's font
     int ordre;       // Tab order among the parent's children; -1 when not a stop
     Gestion gestion; // click, or calendar closed; the edit fields all take onkeypress1
+    // What a screen reader says: the name (nullptr: the control's own text) and the
+    // description. The fields are named by their column titles; a result keeps its text as its
+    // name, so that the value is heard, and says what it is in its description.
+    const char* appellation;
+    const char* description;
 };
+
+constexpr char descriptionlogo[] =
+    "Un clic ouvre dans le navigateur la page de l'auteur sur la mesure du rayon de la Terre par "
+    "la double disparition du Soleil.";
 
 // In creation order; a parent comes before its children, Image1 before GroupBox3 so that the
 // frame is drawn over the picture's bottom row.
 const Controle disposition[] = {
     // clang-format off
-    {cree<&TForm1::Image1>,    "Image1",    nullptr,     {407, 60, 45, 45},  "", Couleur::parent, Couleur::parent, 0, -1, &TForm1::ontolvexclick},
-    {cree<&TForm1::Calcul>,    "Calcul",    nullptr,     {56, 64, 145, 25},  "Calcul Déclinaison", Couleur::parent, Couleur::parent, 0, 0, &TForm1::CalculClick},
-    {cree<&TForm1::datepick>,  "datepick",  nullptr,     {16, 16, 129, 28},  "", Couleur::moneygreen, Couleur::black, 16, 1, &TForm1::oncalendarclose},
-    {cree<&TForm1::GroupBox1>, "GroupBox1", nullptr,     {176, 8, 129, 41},  "Déclinaison", Couleur::btnface, Couleur::parent, 0, 2, nullptr},
-    {cree<&TForm1::GroupBox2>, "GroupBox2", nullptr,     {328, 8, 129, 41},  "Ascension droite", Couleur::btnface, Couleur::parent, 0, 3, nullptr},
-    {cree<&TForm1::GroupBox3>, "GroupBox3", nullptr,     {8, 104, 449, 121}, "Mesure (calcul du rayon de la Terre à partir de la durée de redisparition)", Couleur::btnface, Couleur::blue, 11, 4, nullptr},
-    {cree<&TForm1::GroupBox4>, "GroupBox4", nullptr,     {8, 240, 449, 121}, "Prévision (calcul de la durée de redisparition en fonction de la date et de la position)", Couleur::btnface, Couleur::green, 11, 5, nullptr},
-    {cree<&TForm1::Label1>,    "Label1",    "GroupBox1", {40, 17, 41, 16},   "Label1", Couleur::parent, Couleur::green, 13, -1, nullptr},
-    {cree<&TForm1::Label2>,    "Label2",    "GroupBox2", {40, 17, 41, 16},   "Label2", Couleur::parent, Couleur::green, 13, -1, nullptr},
-    {cree<&TForm1::Label3>,    "Label3",    "GroupBox3", {24, 24, 55, 13},   "H bâton (m)", Couleur::parent, Couleur::windowtext, 11, -1, nullptr},
-    {cree<&TForm1::Label4>,    "Label4",    "GroupBox3", {221, 24, 102, 13}, "Durée redisparition (s)", Couleur::parent, Couleur::windowtext, 11, -1, nullptr},
-    {cree<&TForm1::Label5>,    "Label5",    "GroupBox3", {138, 24, 51, 13},  "Latitude (°)", Couleur::parent, Couleur::windowtext, 11, -1, nullptr},
-    {cree<&TForm1::Label6>,    "Label6",    "GroupBox3", {344, 24, 96, 13},  "Déclinaison Soleil (°)", Couleur::parent, Couleur::windowtext, 11, -1, nullptr},
-    {cree<&TForm1::etikrayon>, "etikrayon", "GroupBox3", {256, 82, 46, 20},  "Rayon", Couleur::skyblue, Couleur::blue, 16, -1, nullptr},
-    {cree<&TForm1::Edit1>,     "Edit1",     "GroupBox3", {24, 48, 65, 21},   "1.3", Couleur::window, Couleur::blue, 0, 0, nullptr},
-    {cree<&TForm1::Edit2>,     "Edit2",     "GroupBox3", {242, 48, 65, 21},  "", Couleur::window, Couleur::blue, 0, 1, nullptr},
-    {cree<&TForm1::Edit3>,     "Edit3",     "GroupBox3", {133, 48, 65, 21},  "", Couleur::window, Couleur::blue, 0, 2, nullptr},
-    {cree<&TForm1::Edit4>,     "Edit4",     "GroupBox3", {352, 48, 65, 21},  "", Couleur::window, Couleur::blue, 0, 3, nullptr},
-    {cree<&TForm1::commesure>, "commesure", "GroupBox3", {120, 80, 89, 25},  "calcul rayon", Couleur::parent, Couleur::parent, 0, 4, &TForm1::commesureClick},
-    {cree<&TForm1::Label7>,    "Label7",    "GroupBox4", {24, 24, 55, 13},   "H bâton (m)", Couleur::parent, Couleur::windowtext, 11, -1, nullptr},
-    {cree<&TForm1::etikduree>, "etikduree", "GroupBox4", {256, 82, 44, 20},  "Durée", Couleur::moneygreen, Couleur::green, 16, -1, nullptr},
-    {cree<&TForm1::Label9>,    "Label9",    "GroupBox4", {136, 24, 51, 13},  "Latitude (°)", Couleur::parent, Couleur::windowtext, 11, -1, nullptr},
-    {cree<&TForm1::Label10>,   "Label10",   "GroupBox4", {232, 24, 96, 13},  "Déclinaison Soleil (°)", Couleur::parent, Couleur::windowtext, 11, -1, nullptr},
-    {cree<&TForm1::Label11>,   "Label11",   "GroupBox4", {344, 24, 82, 13},  "Rayon Terre (km)", Couleur::parent, Couleur::windowtext, 11, -1, nullptr},
-    {cree<&TForm1::Edit5>,     "Edit5",     "GroupBox4", {24, 48, 65, 21},   "1.3", Couleur::window, Couleur::green, 0, 0, nullptr},
-    {cree<&TForm1::Edit6>,     "Edit6",     "GroupBox4", {133, 48, 65, 21},  "", Couleur::window, Couleur::green, 0, 1, nullptr},
-    {cree<&TForm1::Edit7>,     "Edit7",     "GroupBox4", {242, 48, 65, 21},  "", Couleur::window, Couleur::green, 0, 2, nullptr},
-    {cree<&TForm1::Edit8>,     "Edit8",     "GroupBox4", {352, 48, 65, 21},  "6400", Couleur::window, Couleur::green, 0, 3, nullptr},
-    {cree<&TForm1::comprev>,   "comprev",   "GroupBox4", {120, 80, 89, 25},  "Calcul durée", Couleur::parent, Couleur::parent, 0, 4, &TForm1::comprevClick},
+    {cree<&TForm1::Image1>,    "Image1",    nullptr,     {407, 60, 45, 45},  "", Couleur::parent, Couleur::parent, 0, -1, &TForm1::ontolvexclick, "Page de l'auteur sur la méthode", descriptionlogo},
+    {cree<&TForm1::Calcul>,    "Calcul",    nullptr,     {56, 64, 145, 25},  "Calcul Déclinaison", Couleur::parent, Couleur::parent, 0, 0, &TForm1::CalculClick, nullptr, nullptr},
+    {cree<&TForm1::datepick>,  "datepick",  nullptr,     {16, 16, 129, 28},  "", Couleur::moneygreen, Couleur::black, 16, 1, &TForm1::oncalendarclose, "Date", nullptr},
+    {cree<&TForm1::GroupBox1>, "GroupBox1", nullptr,     {176, 8, 129, 41},  "Déclinaison", Couleur::btnface, Couleur::parent, 0, 2, nullptr, nullptr, nullptr},
+    {cree<&TForm1::GroupBox2>, "GroupBox2", nullptr,     {328, 8, 129, 41},  "Ascension droite", Couleur::btnface, Couleur::parent, 0, 3, nullptr, nullptr, nullptr},
+    {cree<&TForm1::GroupBox3>, "GroupBox3", nullptr,     {8, 104, 449, 121}, "Mesure (calcul du rayon de la Terre à partir de la durée de redisparition)", Couleur::btnface, Couleur::blue, 11, 4, nullptr, nullptr, nullptr},
+    {cree<&TForm1::GroupBox4>, "GroupBox4", nullptr,     {8, 240, 449, 121}, "Prévision (calcul de la durée de redisparition en fonction de la date et de la position)", Couleur::btnface, Couleur::green, 11, 5, nullptr, nullptr, nullptr},
+    {cree<&TForm1::Label1>,    "Label1",    "GroupBox1", {40, 17, 41, 16},   "Label1", Couleur::parent, Couleur::green, 13, -1, nullptr, nullptr, "Déclinaison"},
+    {cree<&TForm1::Label2>,    "Label2",    "GroupBox2", {40, 17, 41, 16},   "Label2", Couleur::parent, Couleur::green, 13, -1, nullptr, nullptr, "Ascension droite"},
+    {cree<&TForm1::Label3>,    "Label3",    "GroupBox3", {24, 24, 55, 13},   "H bâton (m)", Couleur::parent, Couleur::windowtext, 11, -1, nullptr, nullptr, nullptr},
+    {cree<&TForm1::Label4>,    "Label4",    "GroupBox3", {221, 24, 102, 13}, "Durée redisparition (s)", Couleur::parent, Couleur::windowtext, 11, -1, nullptr, nullptr, nullptr},
+    {cree<&TForm1::Label5>,    "Label5",    "GroupBox3", {138, 24, 51, 13},  "Latitude (°)", Couleur::parent, Couleur::windowtext, 11, -1, nullptr, nullptr, nullptr},
+    {cree<&TForm1::Label6>,    "Label6",    "GroupBox3", {344, 24, 96, 13},  "Déclinaison Soleil (°)", Couleur::parent, Couleur::windowtext, 11, -1, nullptr, nullptr, nullptr},
+    {cree<&TForm1::etikrayon>, "etikrayon", "GroupBox3", {256, 82, 46, 20},  "Rayon", Couleur::skyblue, Couleur::blue, 16, -1, nullptr, nullptr, "Rayon de la Terre"},
+    {cree<&TForm1::Edit1>,     "Edit1",     "GroupBox3", {24, 48, 65, 21},   "1.3", Couleur::window, Couleur::blue, 0, 0, nullptr, "H bâton (m)", nullptr},
+    {cree<&TForm1::Edit2>,     "Edit2",     "GroupBox3", {242, 48, 65, 21},  "", Couleur::window, Couleur::blue, 0, 1, nullptr, "Durée redisparition (s)", nullptr},
+    {cree<&TForm1::Edit3>,     "Edit3",     "GroupBox3", {133, 48, 65, 21},  "", Couleur::window, Couleur::blue, 0, 2, nullptr, "Latitude (°)", nullptr},
+    {cree<&TForm1::Edit4>,     "Edit4",     "GroupBox3", {352, 48, 65, 21},  "", Couleur::window, Couleur::blue, 0, 3, nullptr, "Déclinaison Soleil (°)", nullptr},
+    {cree<&TForm1::commesure>, "commesure", "GroupBox3", {120, 80, 89, 25},  "calcul rayon", Couleur::parent, Couleur::parent, 0, 4, &TForm1::commesureClick, nullptr, nullptr},
+    {cree<&TForm1::Label7>,    "Label7",    "GroupBox4", {24, 24, 55, 13},   "H bâton (m)", Couleur::parent, Couleur::windowtext, 11, -1, nullptr, nullptr, nullptr},
+    {cree<&TForm1::etikduree>, "etikduree", "GroupBox4", {256, 82, 44, 20},  "Durée", Couleur::moneygreen, Couleur::green, 16, -1, nullptr, nullptr, "Durée de redisparition"},
+    {cree<&TForm1::Label9>,    "Label9",    "GroupBox4", {136, 24, 51, 13},  "Latitude (°)", Couleur::parent, Couleur::windowtext, 11, -1, nullptr, nullptr, nullptr},
+    {cree<&TForm1::Label10>,   "Label10",   "GroupBox4", {232, 24, 96, 13},  "Déclinaison Soleil (°)", Couleur::parent, Couleur::windowtext, 11, -1, nullptr, nullptr, nullptr},
+    {cree<&TForm1::Label11>,   "Label11",   "GroupBox4", {344, 24, 82, 13},  "Rayon Terre (km)", Couleur::parent, Couleur::windowtext, 11, -1, nullptr, nullptr, nullptr},
+    {cree<&TForm1::Edit5>,     "Edit5",     "GroupBox4", {24, 48, 65, 21},   "1.3", Couleur::window, Couleur::green, 0, 0, nullptr, "H bâton (m)", nullptr},
+    {cree<&TForm1::Edit6>,     "Edit6",     "GroupBox4", {133, 48, 65, 21},  "", Couleur::window, Couleur::green, 0, 1, nullptr, "Latitude (°)", nullptr},
+    {cree<&TForm1::Edit7>,     "Edit7",     "GroupBox4", {242, 48, 65, 21},  "", Couleur::window, Couleur::green, 0, 2, nullptr, "Déclinaison Soleil (°)", nullptr},
+    {cree<&TForm1::Edit8>,     "Edit8",     "GroupBox4", {352, 48, 65, 21},  "6400", Couleur::window, Couleur::green, 0, 3, nullptr, "Rayon Terre (km)", nullptr},
+    {cree<&TForm1::comprev>,   "comprev",   "GroupBox4", {120, 80, 89, 25},  "Calcul durée", Couleur::parent, Couleur::parent, 0, 4, &TForm1::comprevClick, nullptr, nullptr},
     // clang-format on
-};
-
-// What a screen reader says for a control: its name (nullptr: the control's own text) and its
-// description. The fields are named by their column titles. A result keeps its text as its
-// name, so that the value is heard, and says what it is in the description.
-struct Accessible {
-    const char* nom;
-    const char* appellation;
-    const char* description;
-};
-const Accessible accessibles[] = {
-    {"Edit1", "H bâton (m)", nullptr},
-    {"Edit2", "Durée redisparition (s)", nullptr},
-    {"Edit3", "Latitude (°)", nullptr},
-    {"Edit4", "Déclinaison Soleil (°)", nullptr},
-    {"Edit5", "H bâton (m)", nullptr},
-    {"Edit6", "Latitude (°)", nullptr},
-    {"Edit7", "Déclinaison Soleil (°)", nullptr},
-    {"Edit8", "Rayon Terre (km)", nullptr},
-    {"Label1", nullptr, "Déclinaison"},
-    {"Label2", nullptr, "Ascension droite"},
-    {"etikrayon", nullptr, "Rayon de la Terre"},
-    {"etikduree", nullptr, "Durée de redisparition"},
-    {"datepick", "Date", nullptr},
-    {"Image1", "Page de l'auteur sur la méthode",
-     "Un clic ouvre dans le navigateur la page de l'auteur sur la mesure du rayon de la Terre "
-     "par la double disparition du Soleil."},
 };
 
 QFont police(int pixels) {
@@ -206,12 +188,49 @@ void preparedate(QDateEdit* date) {
     date->setDate(QDate(2003, 4, 29));
 }
 
+// The parts of one control that its row gives: font, colours, and what it shows.
+void peint(QWidget* w, const Controle& c) {
+    if (c.pixels != 0) {
+        w->setFont(police(c.pixels));
+    }
+    QPalette p = w->palette();
+    if (c.fond != Couleur::parent) {
+        // Fields and the picker paint their Base; labels and frames their Window.
+        const bool saisie = qobject_cast<QLineEdit*>(w) || qobject_cast<QDateEdit*>(w);
+        p.setColor(saisie ? QPalette::Base : QPalette::Window, couleur(c.fond));
+    }
+    if (c.encre != Couleur::parent) {
+        p.setColor(QPalette::WindowText, couleur(c.encre));
+        p.setColor(QPalette::Text, couleur(c.encre));
+    }
+    w->setPalette(p);
+}
+
+void nomme(QWidget* w, const Controle& c) {
+    if (c.appellation) {
+        w->setAccessibleName(QString::fromUtf8(c.appellation));
+    }
+    if (c.description) {
+        w->setAccessibleDescription(QString::fromUtf8(c.description));
+    }
+}
+
 } // namespace
 
 void TForm1::construit() {
     // Before any font of the window is made.
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+    prepare();
+    const Policeprovisoire provisoire(font());
+    creedefilement();
+    ordonne(creecontroles());
+    // The scroll range is the area the controls cover.
+    client->setFixedSize(client->childrenRect().right() + 1, client->childrenRect().bottom() + 1);
+    defilement->setWidget(client);
+}
 
+// The window itself: its name, title, colours and font.
+void TForm1::prepare() {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromUtf16(titreapplication));
     QPalette fond = palette();
@@ -219,11 +238,10 @@ void TForm1::construit() {
     fond.setColor(QPalette::WindowText, couleur(Couleur::windowtext));
     setPalette(fond);
     setFont(police(11));
-    const Policeprovisoire provisoire(font());
+}
 
-    stylecadre_ = new Stylecadre;
-    stylecadre_->setParent(this);
-
+// The scrolling container and the fixed-size area that will hold the controls.
+void TForm1::creedefilement() {
     defilement = new QScrollArea(this);
     defilement->setObjectName(QStringLiteral("defilement"));
     defilement->setFrameShape(QFrame::NoFrame);
@@ -236,7 +254,12 @@ void TForm1::construit() {
     // out their texts in the desktop's default font, a whole font more to load.
     client = new QWidget(defilement);
     client->setObjectName(QStringLiteral("client"));
+}
 
+// Every control of the table, in its order, by its name.
+QHash<QString, QWidget*> TForm1::creecontroles() {
+    stylecadre_ = new Stylecadre;
+    stylecadre_->setParent(this);
     QHash<QString, QWidget*> controles;
     for (const Controle& c : disposition) {
         QWidget* parent = c.parent ? controles.value(QLatin1String(c.parent)) : client;
@@ -245,20 +268,7 @@ void TForm1::construit() {
         w->setObjectName(nom);
         controles.insert(nom, w);
         w->setGeometry(c.place);
-        if (c.pixels != 0) {
-            w->setFont(police(c.pixels));
-        }
-        QPalette p = w->palette();
-        if (c.fond != Couleur::parent) {
-            // Fields and the picker paint their Base; labels and frames their Window.
-            const bool saisie = qobject_cast<QLineEdit*>(w) || qobject_cast<QDateEdit*>(w);
-            p.setColor(saisie ? QPalette::Base : QPalette::Window, couleur(c.fond));
-        }
-        if (c.encre != Couleur::parent) {
-            p.setColor(QPalette::WindowText, couleur(c.encre));
-            p.setColor(QPalette::Text, couleur(c.encre));
-        }
-        w->setPalette(p);
+        peint(w, c);
         const QString texte = QString::fromUtf8(c.texte);
         if (auto* bouton = qobject_cast<QPushButton*>(w)) {
             bouton->setText(texte);
@@ -280,46 +290,36 @@ void TForm1::construit() {
                 prepareetiquette(etiquette);
             }
         }
+        nomme(w, c);
         lie(w, c.gestion);
     }
     Image1->setCursor(Qt::PointingHandCursor);
     etikrayon->setAlignment(Qt::AlignCenter);
     etikduree->setAlignment(Qt::AlignCenter);
     Label11->setAlignment(Qt::AlignCenter);
-    for (const Accessible& a : accessibles) {
-        QWidget* w = controles.value(QLatin1String(a.nom));
-        if (a.appellation) {
-            w->setAccessibleName(QString::fromUtf8(a.appellation));
-        }
-        if (a.description) {
-            w->setAccessibleDescription(QString::fromUtf8(a.description));
-        }
-    }
+    return controles;
+}
 
-    // Tab order: the parents' order first, then the children's within each parent.
-    std::vector<const Controle*> arrets;
-    const auto rang = [](const Controle& c) {
-        if (!c.parent) {
-            return std::pair(c.ordre, -1);
-        }
-        const auto* p =
-            std::find_if(std::begin(disposition), std::end(disposition),
-                         [&](const Controle& d) { return qstrcmp(d.nom, c.parent) == 0; });
-        return std::pair(p->ordre, c.ordre);
-    };
+// Tab order: the parents' order first, then the children's within each parent. Frames are
+// not stops themselves.
+void TForm1::ordonne(const QHash<QString, QWidget*>& controles) {
+    QHash<QString, int> ordres;
     for (const Controle& c : disposition) {
-        if (c.ordre >= 0 && !qobject_cast<QGroupBox*>(controles.value(QLatin1String(c.nom)))) {
-            arrets.push_back(&c);
+        ordres.insert(QLatin1String(c.nom), c.ordre);
+    }
+    std::vector<std::pair<std::pair<int, int>, QWidget*>> arrets;
+    for (const Controle& c : disposition) {
+        QWidget* w = controles.value(QLatin1String(c.nom));
+        if (c.ordre < 0 || qobject_cast<QGroupBox*>(w)) {
+            continue;
         }
+        const auto rang = c.parent ? std::pair(ordres.value(QLatin1String(c.parent)), c.ordre)
+                                   : std::pair(c.ordre, -1);
+        arrets.emplace_back(rang, w);
     }
     std::sort(arrets.begin(), arrets.end(),
-              [&](const Controle* a, const Controle* b) { return rang(*a) < rang(*b); });
+              [](const auto& a, const auto& b) { return a.first < b.first; });
     for (std::size_t i = 1; i < arrets.size(); ++i) {
-        setTabOrder(controles.value(QLatin1String(arrets[i - 1]->nom)),
-                    controles.value(QLatin1String(arrets[i]->nom)));
+        setTabOrder(arrets[i - 1].second, arrets[i].second);
     }
-
-    // The scroll range is the area the controls cover.
-    client->setFixedSize(client->childrenRect().right() + 1, client->childrenRect().bottom() + 1);
-    defilement->setWidget(client);
 }
