@@ -96,7 +96,8 @@ class TForm1 : public QWidget {
     bool eventFilter(QObject* objet, QEvent* e) override;
 
   private:
-    // Building the window (disposition.cpp).
+    // Building the window from the layout table (disposition.cpp); lie connects a control to
+    // its handler.
     void construit();
     void prepare();
     void creedefilement();

@@ -1,4 +1,5 @@
-// The window's controls, built from one table: what each is, where it sits, what it shows.
+// The window's controls, built from one table: what each is, where it sits, what it shows, its
+// place in the Tab order and what a screen reader says of it.
 
 #include "decli1.h"
 
