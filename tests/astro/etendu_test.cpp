@@ -153,7 +153,7 @@ TEST(Angle, Definitions) {
     EXPECT_EQ(constante("0.017453292519943295769").hexa(),
               constante("0x8.efa351294e9c8aep-9").hexa());
     EXPECT_EQ(pi().hexa(), constante("0xc.90fdaa22168c235p-2").hexa());
-    EXPECT_TRUE(pi() * 2.0 == deuxpi());
+    EXPECT_EQ(deuxpi().hexa(), constante("0xc.90fdaa22168c235p-1").hexa());
 }
 
 // The functions against their values rounded to 64 bits from a 600-bit computation (mpmath).
