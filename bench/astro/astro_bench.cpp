@@ -129,6 +129,20 @@ void soleil_plancher(benchmark::State& state) {
 }
 BENCHMARK(soleil_plancher);
 
+// The floors' setting factor k = cos^2 delta - sin^2 phi, with x and y as scratch; `vers` is
+// pi/180.
+void facteur(mpfr_ptr k, mpfr_ptr x, mpfr_ptr y, double phi, double delta, mpfr_srcptr vers) {
+    mpfr_set_d(x, delta, N);
+    mpfr_mul(x, x, vers, N);
+    mpfr_cos(x, x, N);
+    mpfr_mul(x, x, x, N);
+    mpfr_set_d(y, phi, N);
+    mpfr_mul(y, y, vers, N);
+    mpfr_sin(y, y, N);
+    mpfr_mul(y, y, y, N);
+    mpfr_sub(k, x, y, N);
+}
+
 struct Mesure {
     double h = 1.3, phi = 45, t = 12.39, delta = 20;
 };
@@ -149,16 +163,7 @@ void rayon_plancher(benchmark::State& state) {
     mpfr_set_str(vers, decimale::radian, 10, N);
     mpfr_set_str(milli, decimale::milli, 10, N);
     for (auto _ : state) {
-        // k: cos^2 delta - sin^2 phi.
-        mpfr_set_d(x, m.delta, N);
-        mpfr_mul(x, x, vers, N);
-        mpfr_cos(x, x, N);
-        mpfr_mul(x, x, x, N);
-        mpfr_set_d(y, m.phi, N);
-        mpfr_mul(y, y, vers, N);
-        mpfr_sin(y, y, N);
-        mpfr_mul(y, y, y, N);
-        mpfr_sub(k, x, y, N);
+        facteur(k, x, y, m.phi, m.delta, vers);
         // s, theta, c, R.
         mpfr_sqrt(k, k, N);
         mpfr_set_d(x, m.t, N);
@@ -212,15 +217,7 @@ void duree_plancher(benchmark::State& state) {
         mpfr_mul_ui(y, y, 2, N);
         mpfr_div(T, x, y, N);
         // k and t.
-        mpfr_set_d(x, p.delta, N);
-        mpfr_mul(x, x, vers, N);
-        mpfr_cos(x, x, N);
-        mpfr_mul(x, x, x, N);
-        mpfr_set_d(y, p.phi, N);
-        mpfr_mul(y, y, vers, N);
-        mpfr_sin(y, y, N);
-        mpfr_mul(y, y, y, N);
-        mpfr_sub(x, x, y, N);
+        facteur(x, x, y, p.phi, p.delta, vers);
         mpfr_sqrt(x, x, N);
         mpfr_div(x, T, x, N);
         benchmark::DoNotOptimize(mpfr_get_d(x, N));
