@@ -4,6 +4,7 @@
 #include "banc.h"
 
 #include <QDateEdit>
+#include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -133,8 +134,11 @@ void Disposition::controles() {
     }
     QCOMPARE(w->font().pixelSize(), pixels);
     QCOMPARE(QFontInfo(w->font()).pixelSize(), pixels);
-    QCOMPARE(w->font().family(), QStringLiteral("MS Sans Serif"));
-    QCOMPARE(QFontInfo(w->font()).family(), QStringLiteral("Liberation Sans"));
+    // The layout's face, or Liberation Sans where it is not installed.
+    QCOMPARE(QFontInfo(w->font()).family(),
+             QFontDatabase::hasFamily(QStringLiteral("MS Sans Serif"))
+                 ? QStringLiteral("MS Sans Serif")
+                 : QStringLiteral("Liberation Sans"));
 
     const bool saisie = qobject_cast<QLineEdit*>(w) || qobject_cast<QDateEdit*>(w);
     if (qobject_cast<QPushButton*>(w)) {

@@ -10,6 +10,7 @@
 #include <QCalendarWidget>
 #include <QDateEdit>
 #include <QFont>
+#include <QFontDatabase>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHash>
@@ -138,8 +139,18 @@ const Controle disposition[] = {
     // clang-format on
 };
 
+// The layout's face, or where it is not installed the nearest sans-serif face at the same pixel
+// heights. Asked for by name, a missing face makes fontconfig sort every installed font for a
+// fallback; the database's list of families, loaded anyway, answers without that.
+const QString& famille() {
+    static const QString f = QFontDatabase::hasFamily(QStringLiteral("MS Sans Serif"))
+                                 ? QStringLiteral("MS Sans Serif")
+                                 : QStringLiteral("Liberation Sans");
+    return f;
+}
+
 QFont police(int pixels) {
-    QFont f(QStringLiteral("MS Sans Serif"));
+    QFont f(famille());
     f.setPixelSize(pixels);
     return f;
 }
@@ -219,8 +230,6 @@ void nomme(QWidget* w, const Controle& c) {
 } // namespace
 
 void TForm1::construit() {
-    // Before any font of the window is made.
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
     prepare();
     const Policeprovisoire provisoire(font());
     creedefilement();
