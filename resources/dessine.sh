@@ -5,6 +5,8 @@
 #   mainicon.ico  the same picture for the Windows resource script
 #   tolvex.bmp    the logo, 46 x 45, 24 bits per pixel; its rightmost column is red, so a test
 #                 can see that the 45 x 45 picture of the window drops it
+#   mainicon.rgb, tolvex.rgb  their bare pixels (8-bit red, green, blue, rows from the top), the
+#                 program's resources :/MAINICON and :/tolvex
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")"
 tmp=$(mktemp -d)
@@ -26,3 +28,6 @@ convert -size 46x45 xc:'#a6caf0' \
     -stroke none -fill '#4f7fd0' -draw 'rectangle 20,33 36,33' -draw 'rectangle 24,37 34,37' \
     -fill '#ff0000' -draw 'rectangle 45,0 45,44' \
     -type TrueColor -compress None BMP3:tolvex.bmp
+for image in mainicon.png tolvex.bmp; do
+    convert "$image" -depth 8 "RGB:${image%.*}.rgb"
+done

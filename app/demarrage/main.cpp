@@ -42,7 +42,7 @@ int main(int argc, char** argv) {
     // A picture rather than a file name: for a name without a suffix, QIcon would look the type
     // up in the MIME database first.
     application.setWindowIcon(
-        QIcon(QPixmap::fromImage(lireimage(QStringLiteral(":/MAINICON"), "png"))));
+        QIcon(QPixmap::fromImage(lireimage(QStringLiteral(":/MAINICON"), QSize(32, 32)))));
     TApplication::nomme();
     chargetraduction(application);
 

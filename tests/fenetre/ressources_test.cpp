@@ -6,6 +6,7 @@
 #include <QIcon>
 #include <QImage>
 #include <QImageReader>
+#include <QSet>
 #include <QTest>
 
 class Ressourcestest : public QObject {
@@ -20,24 +21,23 @@ class Ressourcestest : public QObject {
 
 // 32 x 32 in 16 colours at most.
 void Ressourcestest::icone() {
-    QImageReader lecteur(QStringLiteral(":/MAINICON"));
-    const QImage image = lecteur.read();
-    QVERIFY2(!image.isNull(), qPrintable(lecteur.errorString()));
+    const QImage image = lireimage(QStringLiteral(":/MAINICON"), QSize(32, 32));
     QCOMPARE(image.size(), QSize(32, 32));
-    QCOMPARE(image.format(), QImage::Format_Indexed8);
-    QVERIFY(image.colorCount() <= 16);
-    QVERIFY(!QIcon(QStringLiteral(":/MAINICON")).isNull());
+    QSet<QRgb> couleurs;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            couleurs.insert(image.pixel(x, y));
+        }
+    }
+    QVERIFY2(couleurs.size() <= 16, qPrintable(QString::number(couleurs.size())));
+    QVERIFY(!QIcon(QPixmap::fromImage(image)).isNull());
 }
 
 // 46 x 45, 24 bits per pixel, with a last column unlike the one before it, so that losing it
 // in the 45 x 45 picture can be seen.
 void Ressourcestest::logo() {
-    QImageReader lecteur(QStringLiteral(":/tolvex"));
-    QCOMPARE(lecteur.format(), QByteArray("bmp"));
-    const QImage image = lecteur.read();
-    QVERIFY2(!image.isNull(), qPrintable(lecteur.errorString()));
+    const QImage image = lireimage(QStringLiteral(":/tolvex"), QSize(46, 45));
     QCOMPARE(image.size(), QSize(46, 45));
-    QCOMPARE(image.depth(), 32); // Qt's form of a 24-bit BMP: RGB32, no alpha
     QVERIFY(!image.hasAlphaChannel());
     for (int y = 0; y < image.height(); ++y) {
         QVERIFY2(image.pixel(45, y) != image.pixel(44, y), qPrintable(QString::number(y)));
@@ -47,26 +47,31 @@ void Ressourcestest::logo() {
 
 void Ressourcestest::lecture_data() {
     QTest::addColumn<QString>("ressource");
-    QTest::addColumn<QByteArray>("format");
-    QTest::addColumn<bool>("lisible");
-    QTest::newRow("icone png") << ":/MAINICON" << QByteArray("png") << true;
-    QTest::newRow("logo bmp") << ":/tolvex" << QByteArray("bmp") << true;
-    // Told the wrong format, the reader does not fall back on guessing.
-    QTest::newRow("logo lu en png") << ":/tolvex" << QByteArray("png") << false;
-    QTest::newRow("absente") << ":/absente" << QByteArray("png") << false;
+    QTest::addColumn<QSize>("taille");
+    QTest::addColumn<QString>("maitre");
+    QTest::newRow("icone") << ":/MAINICON" << QSize(32, 32) << "mainicon.png";
+    QTest::newRow("logo") << ":/tolvex" << QSize(46, 45) << "tolvex.bmp";
+    // Pixels of another count are refused, not read askew.
+    QTest::newRow("logo sans sa dernière ligne") << ":/tolvex" << QSize(46, 44) << "";
+    QTest::newRow("icone trop petite") << ":/MAINICON" << QSize(16, 16) << "";
+    QTest::newRow("vide") << ":/MAINICON" << QSize(0, 0) << "";
+    QTest::newRow("absente") << ":/absente" << QSize(32, 32) << "";
 }
 
-// The program's reader of its own pictures gives what Qt's guessing reader gives.
+// The resources hold the pixels of the pictures dessine.sh made, unchanged: what Qt reads from
+// those files.
 void Ressourcestest::lecture() {
     QFETCH(QString, ressource);
-    QFETCH(QByteArray, format);
-    QFETCH(bool, lisible);
-    const QImage image = lireimage(ressource, format.constData());
-    QCOMPARE(!image.isNull(), lisible);
-    if (lisible) {
-        const QImage attendue = QImageReader(ressource).read();
-        QCOMPARE(image.format(), attendue.format());
-        QCOMPARE(image, attendue);
+    QFETCH(QSize, taille);
+    QFETCH(QString, maitre);
+    const QImage image = lireimage(ressource, taille);
+    QCOMPARE(!image.isNull(), !maitre.isEmpty());
+    if (!maitre.isEmpty()) {
+        QImageReader lecteur(QStringLiteral(IMAGES "/") + maitre);
+        const QImage attendue = lecteur.read();
+        QVERIFY2(!attendue.isNull(), qPrintable(lecteur.errorString()));
+        QCOMPARE(image.format(), QImage::Format_RGB32);
+        QCOMPARE(image, attendue.convertToFormat(QImage::Format_RGB32));
     }
 }
 

@@ -3,9 +3,12 @@
 // The program's own pictures, read from its resources.
 
 #include <QImage>
+#include <QSize>
 #include <QString>
 
-// The picture at `ressource` (":/MAINICON", ":/tolvex"), in `format` ("png", "bmp"), read by
-// Qt's built-in reader of that format alone: left free to guess, Qt would load every image
-// format plugin installed to ask each of them first. A null image when it cannot be read.
-QImage lireimage(const QString& ressource, const char* format);
+// The picture at `ressource` (":/MAINICON", ":/tolvex"): its pixels as they are, `taille`
+// pixels, 8-bit red, green and blue in rows from the top, with no header; made by
+// resources/dessine.sh. Going through QImageReader instead would make Qt read every image
+// format plugin installed before its own handlers. An RGB32 image, or a null one when the
+// resource is absent or not of that size.
+QImage lireimage(const QString& ressource, QSize taille);
