@@ -41,8 +41,7 @@ int main(int argc, char** argv) {
     garde.reset();
     // A picture rather than a file name: for a name without a suffix, QIcon would look the type
     // up in the MIME database first.
-    application.setWindowIcon(
-        QIcon(QPixmap::fromImage(lireimage(QStringLiteral(":/MAINICON"), QSize(32, 32)))));
+    application.setWindowIcon(QIcon(QPixmap::fromImage(lireimage(imageicone))));
     TApplication::nomme();
     chargetraduction(application);
 

@@ -299,7 +299,7 @@ void Disposition::defilement() {
 }
 
 void Disposition::logo() {
-    const QImage source = lireimage(QStringLiteral(":/tolvex"), QSize(46, 45));
+    const QImage source = lireimage(imagelogo);
     QCOMPARE(source.size(), QSize(46, 45));
     Banc banc(QDate(2003, 4, 29));
     const QLabel* image = banc.fenetre->Image1;
@@ -341,7 +341,7 @@ void Disposition::image() {
         const QPoint p = g.controle->mapTo(&f, g.point);
         QCOMPARE(vue.pixelColor(p).name(), couleur(g.fond).name());
     }
-    const QImage logo = lireimage(QStringLiteral(":/tolvex"), QSize(46, 45));
+    const QImage logo = lireimage(imagelogo);
     // Its bottom row lies under the measurement frame's ground.
     const QPoint coin = f.Image1->mapTo(&f, QPoint(0, 0));
     for (const QPoint p : {QPoint(0, 0), QPoint(44, 0), QPoint(22, 22), QPoint(44, 43)}) {

@@ -21,7 +21,7 @@ class Ressourcestest : public QObject {
 
 // 32 x 32 in 16 colours at most.
 void Ressourcestest::icone() {
-    const QImage image = lireimage(QStringLiteral(":/MAINICON"), QSize(32, 32));
+    const QImage image = lireimage(imageicone);
     QCOMPARE(image.size(), QSize(32, 32));
     QSet<QRgb> couleurs;
     for (int y = 0; y < image.height(); ++y) {
@@ -36,7 +36,7 @@ void Ressourcestest::icone() {
 // 46 x 45, 24 bits per pixel, with a last column unlike the one before it, so that losing it
 // in the 45 x 45 picture can be seen.
 void Ressourcestest::logo() {
-    const QImage image = lireimage(QStringLiteral(":/tolvex"), QSize(46, 45));
+    const QImage image = lireimage(imagelogo);
     QCOMPARE(image.size(), QSize(46, 45));
     QVERIFY(!image.hasAlphaChannel());
     for (int y = 0; y < image.height(); ++y) {

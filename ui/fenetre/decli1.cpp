@@ -379,7 +379,7 @@ void TForm1::FormCreate(QObject* /*Sender*/) {
     // The logo is drawn into a blank picture of the control's own size: its 46th column is
     // lost.
     {
-        const QImage logo = lireimage(QStringLiteral(":/tolvex"), QSize(46, 45));
+        const QImage logo = lireimage(imagelogo);
         QPixmap image(Image1->size());
         image.fill(Qt::white);
         QPainter peintre(&image);

@@ -12,3 +12,16 @@
 // format plugin installed before its own handlers. An RGB32 image, or a null one when the
 // resource is absent or not of that size.
 QImage lireimage(const QString& ressource, QSize taille);
+
+// The program's two pictures: where they are in the resources and their size in pixels.
+struct Imageressource {
+    const char16_t* nom;
+    QSize taille;
+};
+// The window's icon, 16 colours; the logo, 24 bits per pixel.
+inline constexpr Imageressource imageicone{u":/MAINICON", {32, 32}};
+inline constexpr Imageressource imagelogo{u":/tolvex", {46, 45}};
+
+inline QImage lireimage(const Imageressource& image) {
+    return lireimage(QString::fromUtf16(image.nom), image.taille);
+}
