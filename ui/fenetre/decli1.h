@@ -6,6 +6,7 @@
 // Inputs and results live only in the texts of the controls. Every number the window reads or
 // writes goes through the number texts of nombre.h with the separator in force at that moment.
 
+#include "champdate.h"
 #include "coucher.h"
 
 #include <QChar>
@@ -16,7 +17,6 @@
 #include <array>
 #include <functional>
 
-class QDateEdit;
 class QGroupBox;
 class QKeyEvent;
 class QLabel;
@@ -39,7 +39,7 @@ class TForm1 : public QWidget {
 
     // The controls, in their declaration order. The window owns them for its whole life.
     QPushButton* Calcul = nullptr;
-    QDateEdit* datepick = nullptr;
+    Champdate* datepick = nullptr;
     QGroupBox* GroupBox1 = nullptr;
     QGroupBox* GroupBox2 = nullptr;
     QLabel* Label1 = nullptr; // declination, degrees, "##.##" then " °"
