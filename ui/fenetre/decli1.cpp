@@ -181,15 +181,16 @@ bool TForm1::eventFilter(QObject* objet, QEvent* e) {
     return false;
 }
 
-// The eight fields: the key filter, for key presses and for composed text alike.
+// The eight fields: the key filter, for key presses and for composed text alike; then what
+// is pasted or dropped.
 bool TForm1::filtrechamp(QObject* champ, QEvent* e) {
     switch (e->type()) {
     case QEvent::KeyPress:
-        return touche(champ, e);
+        return touche(champ, e) || colle(static_cast<QLineEdit*>(champ), e);
     case QEvent::InputMethod:
         return compose(champ, e);
     default:
-        return false;
+        return colle(static_cast<QLineEdit*>(champ), e);
     }
 }
 

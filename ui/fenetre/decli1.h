@@ -118,6 +118,8 @@ class TForm1 : public QWidget {
     void filtrecalendrier(QEvent* e);
     bool touche(QObject* champ, QEvent* e);
     bool compose(QObject* champ, QEvent* e);
+    // Text pasted or dropped into a field (collage.cpp).
+    bool colle(QLineEdit* champ, QEvent* e);
     bool tabulation(const QKeyEvent* k);
     void ouvrecalendrier();
     void preparecalendrier();

@@ -61,3 +61,11 @@ void filtretouche(QChar& key) {
         key = QChar(u'\0');
     }
 }
+
+QString collage(const QString& texte) {
+    qsizetype fin = texte.size();
+    while (fin > 0 && (texte.at(fin - 1) == u'\n' || texte.at(fin - 1) == u'\r')) {
+        --fin;
+    }
+    return texte.left(fin);
+}

@@ -69,3 +69,9 @@ QString ecrireentier(std::int32_t n);
 // The key filter of the eight edit fields: leaves `key` when it is a digit "0" to "9" or the
 // current separator, and sets it to the null character otherwise, which drops the key press.
 void filtretouche(QChar& key);
+
+// What a paste or a drop puts into a field: `texte` without the line breaks (CR, LF, in any
+// number) at its end, the terminator that a copied spreadsheet cell or terminal line carries
+// and that nobody sees in a one-line field. Every other character stays, a line break inside
+// the text or a tab included: the reader refuses such a text rather than guessing a number.
+QString collage(const QString& texte);
