@@ -5,6 +5,8 @@
 #include "place.h"
 
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 
 class Place : public QObject {
     Q_OBJECT
@@ -12,8 +14,11 @@ class Place : public QObject {
   private slots:
     void place_data();
     void place();
+    void taille_data();
+    void taille();
     void echelle1();
     void echelle2();
+    void echelle3();
 };
 
 void Place::place_data() {
@@ -35,6 +40,30 @@ void Place::place() {
     QFETCH(QRect, disponible);
     QFETCH(QPoint, attendu);
     QCOMPARE(::place(QPoint(211, 109), QSize(472, 394), disponible), attendu);
+}
+
+void Place::taille_data() {
+    QTest::addColumn<QSize>("cadre");
+    QTest::addColumn<QRect>("disponible");
+    QTest::addColumn<QSize>("attendu");
+
+    // The window wants a client area of 464 x 367.
+    QTest::newRow("1280x1024") << QSize(8, 27) << QRect(0, 0, 1280, 1024) << QSize(464, 367);
+    QTest::newRow("1280x1024 à l'échelle 3, sans cadre")
+        << QSize(0, 0) << QRect(0, 0, 427, 341) << QSize(427, 341);
+    QTest::newRow("1280x1024 à l'échelle 3")
+        << QSize(8, 27) << QRect(0, 0, 427, 341) << QSize(419, 314);
+    QTest::newRow("trop bas seulement") << QSize(8, 27) << QRect(0, 0, 800, 300) << QSize(464, 273);
+    QTest::newRow("juste assez") << QSize(8, 27) << QRect(10, 10, 472, 394) << QSize(464, 367);
+    QTest::newRow("cadre plus grand que l'écran")
+        << QSize(8, 500) << QRect(0, 0, 427, 341) << QSize(419, 0);
+}
+
+void Place::taille() {
+    QFETCH(QSize, cadre);
+    QFETCH(QRect, disponible);
+    QFETCH(QSize, attendu);
+    QCOMPARE(::taille(QSize(464, 367), cadre, disponible), attendu);
 }
 
 // The real window on a 1280 x 1024 screen at scale 1: the layout's own position.
@@ -59,6 +88,19 @@ void Place::echelle2() {
                                                         .arg(cadre.width())
                                                         .arg(cadre.height())));
     QCOMPARE(cadre.y(), 109);
+}
+
+// At scale 3 (QT_SCALE_FACTOR=3) the screen has 427 x 341 logical pixels, less than the layout:
+// the window takes the available area, and its scroll bars show the rest.
+void Place::echelle3() {
+    const QRect disponible = QGuiApplication::primaryScreen()->availableGeometry();
+    QCOMPARE(disponible, QRect(0, 0, 427, 341));
+    Banc banc(QDate(2003, 4, 29));
+    QVERIFY(banc.montre());
+    const QRect cadre = banc.fenetre->frameGeometry();
+    QCOMPARE(cadre, disponible);
+    QVERIFY(banc.fenetre->defilement->horizontalScrollBar()->isVisible());
+    QVERIFY(banc.fenetre->defilement->verticalScrollBar()->isVisible());
 }
 
 QTEST_MAIN(Place)

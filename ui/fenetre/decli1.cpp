@@ -75,8 +75,9 @@ TForm1::TForm1(std::function<QDate()> aujourdhui)
     disposition->setContentsMargins(0, 0, 0, 0);
     disposition->addWidget(defilement);
     // The frame is not known yet: placed as if it had the designed outer size.
-    move(place(positionexterieure, tailleexterieure, screen()->availableGeometry()));
-    resize(tailleclient);
+    const QRect disponible = screen()->availableGeometry();
+    move(place(positionexterieure, tailleexterieure, disponible));
+    resize(taille(tailleclient, QSize(0, 0), disponible));
     protege([this] { FormCreate(this); });
     // Boxes from now on open over this window.
     fenetreprincipale(this);
@@ -153,10 +154,11 @@ void TForm1::ajustecadre() {
     const QSize cadre = frameGeometry().size() - geometry().size();
     if (cadre.width() > 0 || cadre.height() > 0) {
         cadreajuste_ = true;
-        resize(taillecadree(cadre));
-        // With its real frame the window may still overhang a small screen.
-        const QSize exterieure = taillecadree(cadre) + cadre;
         const QRect disponible = screen()->availableGeometry();
+        const QSize interieur = taille(taillecadree(cadre), cadre, disponible);
+        resize(interieur);
+        // With its real frame the window may still overhang a small screen.
+        const QSize exterieure = interieur + cadre;
         if (!disponible.contains(QRect(pos(), exterieure))) {
             move(place(positionexterieure, exterieure, disponible));
         }

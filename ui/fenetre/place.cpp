@@ -15,3 +15,7 @@ QPoint place(QPoint voulue, QSize exterieure, const QRect& disponible) {
     return {axe(voulue.x(), exterieure.width(), disponible.x(), disponible.width()),
             axe(voulue.y(), exterieure.height(), disponible.y(), disponible.height())};
 }
+
+QSize taille(QSize voulue, QSize cadre, const QRect& disponible) {
+    return voulue.boundedTo((disponible.size() - cadre).expandedTo(QSize(0, 0)));
+}
