@@ -22,7 +22,7 @@
 # shellcheck source=scripts/packages.sh
 source "$(dirname "${BASH_SOURCE[0]}")/packages.sh"
 
-HALVORAN_PKG_BUREAU_X11="xvfb openbox x11-utils xdotool imagemagick"
+HALVORAN_PKG_BUREAU_X11="xvfb openbox x11-utils x11-xkb-utils xdotool xclip imagemagick"
 HALVORAN_PKG_BUREAU_WAYLAND="weston qt6-wayland"
 
 bureau_pids=()

@@ -2,8 +2,10 @@
 # The window on real desktops, driven with xdotool: under Xvfb with openbox, with its usual
 # 20-px title bar and with a 42-px one, the titles the window manager is given, the client size
 # against the frame, the calendar under the picker's right edge, a click then a digit in the
-# date, Tab out of the date into view and the gap around a frame's caption; at 1.5 times the
-# scale, the client size; under weston (Wayland), the window starts and shows. French locale.
+# date, Tab out of the date into view and the gap around a frame's caption; on the French
+# keyboard, a date typed with its separators, the wheel over the picker and a middle-button
+# paste; at 1.5 times the scale, the client size; under weston (Wayland), the window starts and
+# shows. French locale.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/../.."
 source scripts/bureau.sh
@@ -77,9 +79,10 @@ clic() {
     sleep 0.3
 }
 
-# A visible window of the program, other than the main one, titled exactly $1.
+# A visible window of the program, other than the main one, titled exactly $1, within $2
+# seconds (10 by default).
 boite() {
-    local nom=$1 fin=$((SECONDS + 10)) w
+    local nom=$1 fin=$((SECONDS + ${2:-10})) w
     while ((SECONDS < fin)); do
         for w in $(xdotool search --onlyvisible --name "$nom" 2>/dev/null); do
             if [ "$w" != "$fenetre" ] && [ "$(bureau_titre "$w")" = "$nom" ]; then
@@ -127,9 +130,11 @@ differe() {
     b=$(convert "$2" -crop "$5x$6+$((X + $3))+$((Y + $4))" +repage rgb:- | md5sum)
     [ "$a" != "$b" ]
 }
+pareil() { ! differe "$@"; }
 
 # Layout points, in client pixels: the fields' and buttons' centres.
 edit1=(64 162) edit2=(282 162) edit3=(173 162) edit4=(392 162) commesure=(172 196)
+edit5=(64 298) edit6=(173 298) edit8=(392 298) comprev=(172 332) calcul=(128 76)
 
 echo "== X11, openbox, 20-px title bar"
 bureau_x11 8
@@ -230,6 +235,77 @@ juge "Tab out of the date scrolls the next field into view" \
     "Tab out of the date left the view where it was" \
     differe "$bureau_tmp/avant.png" "$bureau_tmp/apres.png" 176 8 129 41
 import -window root "$bureau_tmp/fin20.png"
+arrete
+bureau_fin
+
+echo "== X11, openbox, French keyboard: a date typed with its separators, the wheel, a paste"
+bureau_x11 8
+setxkbmap fr
+lance
+# Types a date after a click on the day, then presses Calcul; grabs the screen into $1.
+tapedate() {
+    clic 22 30
+    xdotool type --delay 60 "$2"
+    clic "${calcul[@]}"
+    xdotool mousemove 0 0
+    sleep 0.3
+    ecran "$bureau_tmp/$1"
+}
+tapedate premier.png 01011901
+tapedate separes.png 29/04/2003
+tapedate chiffres.png 29042003
+juge "01/01/1901 and 29/04/2003 show different figures" \
+    "01/01/1901 and 29/04/2003 show the same figures: the check cannot see a date" \
+    differe "$bureau_tmp/premier.png" "$bureau_tmp/separes.png" 176 8 281 41
+# The picker and both results, as for the date typed as digits alone.
+for zone in "16 16 129 28" "176 8 281 41"; do
+    # shellcheck disable=SC2086
+    juge "29/04/2003 typed with its separators shows what 29042003 shows ($zone)" \
+        "29/04/2003 typed with its separators differs from 29042003 ($zone)" \
+        pareil "$bureau_tmp/separes.png" "$bureau_tmp/chiffres.png" $zone
+done
+
+# The wheel over the picker: nothing while the focus is in a field, the day with the focus.
+clic "${edit3[@]}"
+xdotool mousemove $((X + 80)) $((Y + 30)) click --repeat 3 --delay 100 5
+xdotool mousemove 0 0
+sleep 0.3
+ecran "$bureau_tmp/roue.png"
+juge "the wheel over the picker leaves the date while a field has the focus" \
+    "the wheel over the picker changed the date while a field had the focus" \
+    pareil "$bureau_tmp/chiffres.png" "$bureau_tmp/roue.png" 16 16 129 28
+clic 22 30
+xdotool mousemove $((X + 22)) $((Y + 30)) click --repeat 3 --delay 100 5
+xdotool mousemove 0 0
+sleep 0.3
+ecran "$bureau_tmp/rouefocus.png"
+juge "the wheel over the picker with the focus steps the day" \
+    "the wheel over the picker with the focus left the date as it was" \
+    differe "$bureau_tmp/roue.png" "$bureau_tmp/rouefocus.png" 16 16 129 28
+
+# The X11 selection pasted with the middle button into Rayon Terre: a copied line's final line
+# break is left out, a line break inside stays and is refused.
+remplace "${edit5[@]}" "1,3"
+remplace "${edit6[@]}" "45"
+collemilieu() {
+    clic "${edit8[@]}"
+    xdotool key End shift+Home Delete
+    printf '%b' "$1" | xclip -selection primary -i
+    xdotool mousemove $((X + edit8[0])) $((Y + edit8[1])) click 2
+    sleep 0.3
+    clic "${comprev[@]}"
+}
+collemilieu '6400\n'
+if boite "Halvoran" 3 >/dev/null; then
+    faute "\"6400\" and a line break pasted with the middle button is refused"
+else
+    ok "\"6400\" and a line break pasted with the middle button is a number"
+fi
+ferme
+collemilieu '64\n00\n'
+juge "a line break inside a paste is refused" "a line break inside a paste was taken" \
+    boite "Halvoran"
+ferme
 arrete
 bureau_fin
 

@@ -32,6 +32,22 @@ void cliquepremier(TForm1& f) {
     QCoreApplication::processEvents(); // as between a user's click and key
 }
 
+// Types `texte` into the focused control key by key; with `maj`, each key with Shift held as
+// on a French keyboard, where the digits and "/" need it: Shift's own press and release come
+// too, as a real keyboard sends them.
+void tape(const QString& texte, bool maj) {
+    QWidget* cible = QApplication::focusWidget();
+    if (!maj) {
+        QTest::keyClicks(cible, texte);
+        return;
+    }
+    for (const QChar c : texte) {
+        QTest::keyPress(cible, Qt::Key_Shift, Qt::ShiftModifier);
+        QTest::keyClick(cible, c.toLatin1(), Qt::ShiftModifier);
+        QTest::keyRelease(cible, Qt::Key_Shift, Qt::NoModifier);
+    }
+}
+
 // The locale of the window for one test, the usual one restored afterwards.
 struct Localeprovisoire {
     explicit Localeprovisoire(const QLocale& locale) { QLocale::setDefault(locale); }
@@ -68,31 +84,35 @@ class Frappedate : public QObject {
 
 void Frappedate::frappe_data() {
     QTest::addColumn<QString>("locale");
+    QTest::addColumn<bool>("maj");     // each key typed with Shift held
     QTest::addColumn<QString>("tape"); // "\b" is Backspace
     QTest::addColumn<QDate>("date");
     QTest::addColumn<QString>("label1"); // after Calcul; empty when not checked
     QTest::addColumn<QString>("label2");
 
     // clang-format off
-    QTest::newRow("fr 29/04/2003")   << "fr_FR" << "29/04/2003" << QDate(2003, 4, 29) << "14,28 °" << "2 h 16 min";
-    QTest::newRow("fr 02/03/2024")   << "fr_FR" << "02/03/2024" << QDate(2024, 3, 2) << "" << "";
-    QTest::newRow("fr 22/3/2024")    << "fr_FR" << "22/3/2024" << QDate(2024, 3, 22) << "" << "";
-    QTest::newRow("fr 2/3/2024")     << "fr_FR" << "2/3/2024" << QDate(2024, 3, 2) << "" << "";
-    QTest::newRow("fr 15/06/1900")   << "fr_FR" << "15/06/1900" << QDate(1900, 6, 15) << "" << "";
-    QTest::newRow("fr 21/12/2024")   << "fr_FR" << "21/12/2024" << QDate(2024, 12, 21) << "-23,45 °" << "18 h 0 min";
-    QTest::newRow("fr 1/1/1901")     << "fr_FR" << "1/1/1901" << QDate(1901, 1, 1) << "-23,08 °" << "18 h 43 min";
-    QTest::newRow("fr 31/12/1900")   << "fr_FR" << "31/12/1900" << QDate(1900, 12, 31) << "-23 °" << "18 h 47 min";
-    QTest::newRow("fr digits only")  << "fr_FR" << "29042003" << QDate(2003, 4, 29) << "14,28 °" << "2 h 16 min";
-    QTest::newRow("fr backspace day")  << "fr_FR" << "28\b9/04/2003" << QDate(2003, 4, 29) << "" << "";
-    QTest::newRow("fr backspace month") << "fr_FR" << "29/05\b4/2003" << QDate(2003, 4, 29) << "" << "";
-    QTest::newRow("fr backspace year") << "fr_FR" << "29/04/2030\b\b03" << QDate(2003, 4, 29) << "" << "";
-    QTest::newRow("en 4/29/2003")    << "en_US" << "4/29/2003" << QDate(2003, 4, 29) << "14.28 °" << "2 h 16 min";
-    QTest::newRow("en 06/21/2024")   << "en_US" << "06/21/2024" << QDate(2024, 6, 21) << "23.45 °" << "5 h 58 min";
-    QTest::newRow("en 12/21/2024")   << "en_US" << "12/21/2024" << QDate(2024, 12, 21) << "-23.45 °" << "18 h 0 min";
-    QTest::newRow("en 1/2/1901")     << "en_US" << "1/2/1901" << QDate(1901, 1, 2) << "-23 °" << "18 h 47 min";
-    QTest::newRow("de 29.04.2003")   << "de_DE" << "29.04.2003" << QDate(2003, 4, 29) << "14,28 °" << "2 h 16 min";
-    QTest::newRow("de 21.6.2024")    << "de_DE" << "21.6.2024" << QDate(2024, 6, 21) << "23,45 °" << "5 h 58 min";
-    QTest::newRow("de 1.1.1901")     << "de_DE" << "1.1.1901" << QDate(1901, 1, 1) << "-23,08 °" << "18 h 43 min";
+    QTest::newRow("fr 29/04/2003")   << "fr_FR" << false << "29/04/2003" << QDate(2003, 4, 29) << "14,28 °" << "2 h 16 min";
+    QTest::newRow("fr 02/03/2024")   << "fr_FR" << false << "02/03/2024" << QDate(2024, 3, 2) << "" << "";
+    QTest::newRow("fr 22/3/2024")    << "fr_FR" << false << "22/3/2024" << QDate(2024, 3, 22) << "" << "";
+    QTest::newRow("fr 2/3/2024")     << "fr_FR" << false << "2/3/2024" << QDate(2024, 3, 2) << "" << "";
+    QTest::newRow("fr 15/06/1900")   << "fr_FR" << false << "15/06/1900" << QDate(1900, 6, 15) << "" << "";
+    QTest::newRow("fr 21/12/2024")   << "fr_FR" << false << "21/12/2024" << QDate(2024, 12, 21) << "-23,45 °" << "18 h 0 min";
+    QTest::newRow("fr 1/1/1901")     << "fr_FR" << false << "1/1/1901" << QDate(1901, 1, 1) << "-23,08 °" << "18 h 43 min";
+    QTest::newRow("fr 31/12/1900")   << "fr_FR" << false << "31/12/1900" << QDate(1900, 12, 31) << "-23 °" << "18 h 47 min";
+    QTest::newRow("fr digits only")  << "fr_FR" << false << "29042003" << QDate(2003, 4, 29) << "14,28 °" << "2 h 16 min";
+    QTest::newRow("fr backspace day")  << "fr_FR" << false << "28\b9/04/2003" << QDate(2003, 4, 29) << "" << "";
+    QTest::newRow("fr backspace month") << "fr_FR" << false << "29/05\b4/2003" << QDate(2003, 4, 29) << "" << "";
+    QTest::newRow("fr backspace year") << "fr_FR" << false << "29/04/2030\b\b03" << QDate(2003, 4, 29) << "" << "";
+    QTest::newRow("en 4/29/2003")    << "en_US" << false << "4/29/2003" << QDate(2003, 4, 29) << "14.28 °" << "2 h 16 min";
+    QTest::newRow("en 06/21/2024")   << "en_US" << false << "06/21/2024" << QDate(2024, 6, 21) << "23.45 °" << "5 h 58 min";
+    QTest::newRow("en 12/21/2024")   << "en_US" << false << "12/21/2024" << QDate(2024, 12, 21) << "-23.45 °" << "18 h 0 min";
+    QTest::newRow("en 1/2/1901")     << "en_US" << false << "1/2/1901" << QDate(1901, 1, 2) << "-23 °" << "18 h 47 min";
+    QTest::newRow("de 29.04.2003")   << "de_DE" << false << "29.04.2003" << QDate(2003, 4, 29) << "14,28 °" << "2 h 16 min";
+    QTest::newRow("de 21.6.2024")    << "de_DE" << false << "21.6.2024" << QDate(2024, 6, 21) << "23,45 °" << "5 h 58 min";
+    QTest::newRow("de 1.1.1901")     << "de_DE" << false << "1.1.1901" << QDate(1901, 1, 1) << "-23,08 °" << "18 h 43 min";
+    QTest::newRow("fr azerty 29/04/2003") << "fr_FR" << true << "29/04/2003" << QDate(2003, 4, 29) << "14,28 °" << "2 h 16 min";
+    QTest::newRow("fr azerty 2/3/2024")   << "fr_FR" << true << "2/3/2024" << QDate(2024, 3, 2) << "" << "";
+    QTest::newRow("fr azerty backspace")  << "fr_FR" << true << "28\b9/04/2003" << QDate(2003, 4, 29) << "" << "";
     // clang-format on
 }
 
@@ -100,6 +120,7 @@ void Frappedate::frappe_data() {
 // figures of the typed date.
 void Frappedate::frappe() {
     QFETCH(QString, locale);
+    QFETCH(bool, maj);
     QFETCH(QString, tape);
     QFETCH(QDate, date);
     QFETCH(QString, label1);
@@ -110,7 +131,7 @@ void Frappedate::frappe() {
     QVERIFY(banc.montre());
     const QString avant = f.Label1->text();
     cliquepremier(f);
-    QTest::keyClicks(QApplication::focusWidget(), tape);
+    ::tape(tape, maj);
     QCOMPARE(f.datepick->date(), date);
     QCOMPARE(f.Label1->text(), avant);
     if (!label1.isEmpty()) {

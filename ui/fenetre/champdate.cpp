@@ -78,7 +78,36 @@ void Champdate::reculer(int section) {
     champ->setCursorPosition(std::max(champ->selectionStart(), champ->selectionEnd()));
 }
 
+namespace {
+
+// Keys that only change what the next key types (Shift for the digits of a French keyboard).
+bool modificatrice(int touche) {
+    switch (touche) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+    case Qt::Key_Hyper_L:
+    case Qt::Key_Hyper_R:
+    case Qt::Key_CapsLock:
+    case Qt::Key_NumLock:
+    case Qt::Key_Mode_switch:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
 void Champdate::keyPressEvent(QKeyEvent* e) {
+    if (modificatrice(e->key())) {
+        QDateEdit::keyPressEvent(e);
+        return;
+    }
     const int section = currentSectionIndex();
     const bool simple = !(e->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier));
     if (simple && avance_ >= 0 && avance_ == section) {
