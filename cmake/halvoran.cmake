@@ -28,3 +28,12 @@ function(halvoran_target_setup target)
         endif()
     endif()
 endfunction()
+
+# Adds the layer `nom`: the folder src/<nom>, whose target has the same name, above the layers
+# added before it; the other arguments are the layers it may link. Both are kept (global
+# properties HALVORAN_COUCHES, HALVORAN_PERMIS_<nom>) for the architecture test.
+function(halvoran_couche nom)
+    add_subdirectory(src/${nom})
+    set_property(GLOBAL APPEND PROPERTY HALVORAN_COUCHES ${nom})
+    set_property(GLOBAL PROPERTY HALVORAN_PERMIS_${nom} ${ARGN})
+endfunction()

@@ -47,13 +47,13 @@ if(UNIX AND NOT APPLE)
     # The hicolor theme: the program's own 32 x 32 picture, the larger sizes rendered from the
     # master drawing (packaging/icones.sh), and the drawing itself as the scalable one.
     set(icons ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
-    install(FILES ${PROJECT_SOURCE_DIR}/resources/mainicon.png
+    install(FILES ${PROJECT_SOURCE_DIR}/src/ressources/mainicon.png
         DESTINATION ${icons}/32x32/apps RENAME ${HALVORAN_APPID}.png)
     foreach(n 48 64 128 256 512)
         install(FILES ${HALVORAN_PACKAGING}/icons/${n}x${n}/${HALVORAN_APPID}.png
             DESTINATION ${icons}/${n}x${n}/apps)
     endforeach()
-    install(FILES ${PROJECT_SOURCE_DIR}/resources/halvoran.svg
+    install(FILES ${PROJECT_SOURCE_DIR}/src/ressources/halvoran.svg
         DESTINATION ${icons}/scalable/apps RENAME ${HALVORAN_APPID}.svg)
 
     # Debian wants the manual page and the changelog compressed, without a time stamp in the

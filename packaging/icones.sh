@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Renders the desktop icons from the master drawing resources/halvoran.svg; the results are
+# Renders the desktop icons from the master drawing src/ressources/halvoran.svg; the results are
 # committed, so the build needs no SVG renderer. Run it again after changing the drawing.
 #   icons/NNxNN/org.halvoran.Halvoran.png  hicolor theme sizes 48 to 512 (32 x 32 is the
-#                                          program's own resources/mainicon.png)
+#                                          program's own src/ressources/mainicon.png)
 #   macos/halvoran.icns                    the bundle icon for macOS builds
 # Needs librsvg2-bin (rsvg-convert) and icnsutils (png2icns).
 set -euo pipefail
@@ -10,7 +10,7 @@ cd "$(dirname "${BASH_SOURCE[0]}")"
 source ../scripts/packages.sh
 halvoran_need librsvg2-bin icnsutils
 
-maitre=../resources/halvoran.svg
+maitre=../src/ressources/halvoran.svg
 for n in 48 64 128 256 512; do
     mkdir -p "icons/${n}x${n}"
     rsvg-convert -w "$n" -h "$n" "$maitre" -o "icons/${n}x${n}/org.halvoran.Halvoran.png"

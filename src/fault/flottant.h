@@ -3,11 +3,11 @@
 // Floating-point settings of the program's own double arithmetic.
 //
 // The extended computation (64-bit significand) does not run on the hardware: it goes through
-// GNU MPFR (astro/etendu.h), whose digits depend on no processor setting. Every named quantity
+// GNU MPFR (etendu/etendu.h), whose digits depend on no processor setting. Every named quantity
 // is stored as a `double`, rounded once.
 //
 // The floating-point exceptions stay masked in hardware: the program's faults come from the
-// explicit checks of the extended arithmetic at each step (astro/etendu.h), never from a trap
+// explicit checks of the extended arithmetic at each step (etendu/etendu.h), never from a trap
 // or a status flag. These settings only keep what runs in plain double (Qt, the C library)
 // rounding to nearest.
 

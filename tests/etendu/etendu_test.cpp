@@ -1,8 +1,9 @@
-// The checked extended operations and the angle functions: the fault each one raises, that tiny
-// results stay silent, and that the x87 extended format's limits are where they are.
+// The checked extended operations: the fault each one raises, that tiny results stay silent,
+// that the x87 extended format's limits are where they are, and that sine, cosine, square root
+// and arc tangent are correctly rounded.
 
-#include "angle.h"
-#include "texte.h"
+#include "attendu.h"
+#include "etendu.h"
 
 #include <gtest/gtest.h>
 
@@ -52,10 +53,6 @@ INSTANTIATE_TEST_SUITE_P(
         Operation{"sinus_de_l_infini", [] { sinus(infini); }, FaultKind::InvalidOperation},
         Operation{"cosinus_de_l_infini", [] { cosinus(-infini); }, FaultKind::InvalidOperation},
         Operation{"arctangente_de_nan", [] { arctan2(nan, 1.0); }, FaultKind::InvalidOperation},
-        Operation{"arcsinus_au_dela_de_un", [] { arcsinus(constante("1.0000001")); },
-                  FaultKind::InvalidOperation},
-        Operation{"arccosinus_en_deca_de_moins_un", [] { arccosinus(constante("-1.0000001")); },
-                  FaultKind::InvalidOperation},
         Operation{"tronque_2_puissance_63", [] { tronque(constante("0x1p63")); },
                   FaultKind::InvalidOperation},
         Operation{"tronque_sous_moins_2_puissance_63",
@@ -136,22 +133,8 @@ TEST(OperationEtendue, PlageRemiseEnEtat) {
     mpfr_set_emax(emax0);
 }
 
-// The angle functions by their definitions.
-TEST(Angle, Definitions) {
-    EXPECT_TRUE(arccosinus(1.0) == 0.0);
-    EXPECT_TRUE(arccosinus(-1.0) == pi());
-    EXPECT_TRUE(arcsinus(1.0) == pi() / 2.0);
-    EXPECT_TRUE(arcsinus(-1.0) == -pi() / 2.0);
-    EXPECT_TRUE(arcsinus(0.0) == 0.0);
-    EXPECT_TRUE(carre(-3.0) == 9.0);
-    EXPECT_TRUE(carre(-0.5) == 0.25);
-    // Half a turn both ways, with the extended factors (a double factor misses both).
-    EXPECT_EQ(radians(180.0).hexa(), pi().hexa());
-    EXPECT_EQ(radians(90.0).hexa(), (pi() / 2.0).hexa());
-    EXPECT_TRUE(degres(pi()) == 180.0) << degres(pi()).hexa();
-    // Constants are the extended values nearest their decimals, not doubles.
-    EXPECT_EQ(constante("0.017453292519943295769").hexa(),
-              constante("0x8.efa351294e9c8aep-9").hexa());
+// Pi and two pi are the extended values nearest them (rounded from a 600-bit computation).
+TEST(OperationEtendue, Pi) {
     EXPECT_EQ(pi().hexa(), constante("0xc.90fdaa22168c235p-2").hexa());
     EXPECT_EQ(deuxpi().hexa(), constante("0xc.90fdaa22168c235p-1").hexa());
 }

@@ -5,7 +5,7 @@
 // of centre and a fixed obliquity of 23.45 degrees.
 //
 // Precision: every quantity returned is a double rounded once from an extended computation
-// (64-bit significand, astro/etendu.h); intermediate steps stay extended. The digits are the
+// (64-bit significand, etendu/etendu.h); intermediate steps stay extended. The digits are the
 // same on every processor and compiler.
 //
 // Call in this order: numerojour, calculdeclinaison, use the declination, calculascension.

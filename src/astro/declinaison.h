@@ -4,7 +4,7 @@
 // gives only L and delta).
 //
 // Every field is a double rounded once from extended computation (64-bit significand,
-// astro/etendu.h, the same digits on every processor); the steps between them stay extended.
+// etendu/etendu.h, the same digits on every processor); the steps between them stay extended.
 // Angles in degrees, never reduced to 0..360.
 
 struct Etapesdeclinaison {

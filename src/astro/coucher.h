@@ -5,7 +5,7 @@
 // cos theta = R / (R + h) and t = theta * 86400 / (2 pi) / sqrt(k).
 //
 // Precision: inputs and results are doubles; the named intermediate quantities are doubles
-// rounded once from extended computation (64-bit significand, astro/etendu.h); everything
+// rounded once from extended computation (64-bit significand, etendu/etendu.h); everything
 // between them stays extended. The digits are the same on every processor and compiler.
 //
 // No input is range-checked: any finite value is accepted, and angles outside +-90 degrees

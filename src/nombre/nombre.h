@@ -41,7 +41,7 @@ QChar separateurpour(QStringView symbole) noexcept;
 //          exponent reaches 500), blanks
 // The value is M x 10^(X - F), M the digit string as a whole number, X the exponent, F the
 // number of fraction digits, in the core's extended arithmetic (64-bit significand, the same
-// digits on every processor, astro/etendu.h): M digit by digit as ten times the value so far
+// digits on every processor, etendu/etendu.h): M digit by digit as ten times the value so far
 // plus the digit, then one multiplication by, or one division by, 10^|X - F| rounded to 64
 // bits, then one rounding to double. M is exact up to 19 digits and the power up to 10^27;
 // otherwise the extended value is within about a unit of its last place, so the double read
