@@ -1,8 +1,8 @@
 #include "application.h"
 
+#include "constantes.h"
 #include "nombre.h"
 #include "protege.h"
-#include "reglages.h"
 
 #include <QEvent>
 

@@ -1,12 +1,12 @@
 // Start-up and shut-down of Halvoran.
 
 #include "application.h"
+#include "constantes.h"
 #include "creation.h"
 #include "decli1.h"
 #include "flottant.h"
 #include "image.h"
 #include "nombre.h"
-#include "reglages.h"
 #include "sansbureau.h"
 #include "traduction.h"
 

@@ -7,14 +7,12 @@
 // writes goes through the number texts of nombre.h with the separator in force at that moment.
 
 #include "champdate.h"
-#include "coucher.h"
 
 #include <QChar>
 #include <QDate>
 #include <QHash>
 #include <QWidget>
 
-#include <array>
 #include <functional>
 
 class QGroupBox;
@@ -33,9 +31,6 @@ class TForm1 : public QWidget {
     // `aujourdhui` gives today's local date; it is asked once, when the window is created.
     explicit TForm1(std::function<QDate()> aujourdhui = &QDate::currentDate);
     ~TForm1() override;
-
-    // The most characters an edit field holds: Qt's default limit.
-    static constexpr int longueurchamp = 32767;
 
     // The controls, in their declaration order. The window owns them for its whole life.
     QPushButton* Calcul = nullptr;
@@ -82,10 +77,11 @@ class TForm1 : public QWidget {
     // The key filter of the eight fields: sets `Key` to the null character to drop it.
     void onkeypress1(QObject* Sender, QChar& Key);
 
-    // The client size for a desktop frame of `cadre` (outer size less client size, in the
-    // window's logical pixels, which Qt scales for the screen): the designed outer size
-    // 472 x 394 where the frame allows it, and never a client area below 464 x 367.
-    static QSize taillecadree(QSize cadre);
+    // The client size for a desktop border of `bordure` (title bar and edges: outer size less
+    // client size, in the window's logical pixels, which Qt scales for the screen): the
+    // designed outer size 472 x 394 where the border allows it, and never a client area below
+    // 464 x 367; the screen may make it smaller still (bureau.cpp).
+    static QSize tailleinterieure(QSize bordure);
 
     // The scrolling container and the fixed-size area that holds the controls.
     QScrollArea* defilement = nullptr;
@@ -96,8 +92,8 @@ class TForm1 : public QWidget {
     bool eventFilter(QObject* objet, QEvent* e) override;
 
   private:
-    // Building the window from the layout table (disposition.cpp); lie connects a control to
-    // its handler.
+    // Building the window from the layout table (disposition.cpp); lie (filtres.cpp) connects
+    // a control to its handler.
     void construit();
     void prepare();
     void creedefilement();
@@ -105,22 +101,28 @@ class TForm1 : public QWidget {
     void ordonne(const QHash<QString, QWidget*>& controles);
     void lie(QWidget* controle, void (TForm1::*gestion)(QObject*));
 
-    void ajustecadre();
+    // On the desktop (bureau.cpp): the first place and size, then the size once the border is
+    // known.
+    void placeinitiale();
+    void ajustebordure();
 
-    // A frame's button: nothing while one of its fields is empty, otherwise calcule.
+    // A frame's button (decli1.cpp): nothing while one of its fields is empty, otherwise
+    // calcule.
     void clique(const Calculcadre& cadre);
     void calcule(const Calculcadre& cadre);
 
-    // The parts of eventFilter, one per kind of control; true when the event is consumed.
+    // What eventFilter does with each kind of control (filtres.cpp); those giving a bool give
+    // true when they consume the event. touche and compose pass what is typed through the key
+    // filter, colle what is pasted or dropped (collage.cpp), tabulation moves Tab on.
     bool filtrechamp(QObject* champ, QEvent* e);
     bool filtredate(QObject* objet, QEvent* e);
     void filtrelogo(QEvent* e);
-    void filtrecalendrier(QEvent* e);
     bool touche(QObject* champ, QEvent* e);
     bool compose(QObject* champ, QEvent* e);
-    // Text pasted or dropped into a field (collage.cpp).
     bool colle(QLineEdit* champ, QEvent* e);
     bool tabulation(const QKeyEvent* k);
+    // The picker's popup (calendrier.cpp).
+    void filtrecalendrier(QEvent* e);
     void ouvrecalendrier();
     void preparecalendrier();
     void alignecalendrier();
@@ -129,31 +131,10 @@ class TForm1 : public QWidget {
     QStyle* stylecadre_ = nullptr;  // how the frames are drawn, shared by the four
     QWidget* calendrier_ = nullptr; // the picker's popup window, once built
     bool active_ = false;           // the window has been active once
-    bool cadreajuste_ = false;      // the outer size now counts the desktop's frame
+    bool bordureajustee_ = false;   // the outer size now counts the desktop's border
     bool pressionlogo_ = false;     // a left press on Image1 waits for its release
     // Handlers of the controls whose events come through eventFilter.
     QHash<const QObject*, void (TForm1::*)(QObject*)> gestions_;
 };
 
 extern TForm1* Form1;
-
-// One of the two frames of the double sunset, as its button computes it: the four fields in
-// the order they are read, each converted right after it is read so that a bad text stops
-// before the next one; the computation of the four values in that order; the result label,
-// written by `motif` then `unite`; and, when the Sun does not set, the warning shown and the
-// field cleared.
-struct Calculcadre {
-    std::array<QLineEdit * TForm1::*, 4> champs;
-    Resultat (*calcul)(const std::array<double, 4>& lus);
-    QPushButton* TForm1::*bouton;
-    QLabel* TForm1::*resultat;
-    const char16_t* motif; // ecrirenombre's pattern
-    const char16_t* unite; // after the number
-    const char16_t* avertissement;
-    QLineEdit* TForm1::*efface;
-};
-
-// Measurement: Edit4, Edit1, Edit3, Edit2 give the radius in etikrayon ("#.#", " km").
-extern const Calculcadre cadremesure;
-// Prediction: Edit7, Edit5, Edit6, Edit8 give the time in etikduree ("#.##", " s").
-extern const Calculcadre cadreprevision;

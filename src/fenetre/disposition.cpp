@@ -4,7 +4,7 @@
 #include "decli1.h"
 
 #include "cadre.h"
-#include "reglages.h"
+#include "constantes.h"
 
 #include <QApplication>
 #include <QCalendarWidget>
@@ -180,11 +180,14 @@ void prepareetiquette(QLabel* etiquette) {
     etiquette->adjustSize();
 }
 
+// The most characters an edit field holds: Qt's default limit.
+constexpr int longueurchamp = 32767;
+
 void prepareschamp(QLineEdit* champ) {
     champ->setFrame(true);
     // Qt's default length limit, 32,767 characters, is far beyond any number a user means, and
     // bounds what a paste can put into the field and into the error box that quotes it.
-    champ->setMaxLength(TForm1::longueurchamp);
+    champ->setMaxLength(longueurchamp);
 }
 
 void preparedate(QDateEdit* date) {

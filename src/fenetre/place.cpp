@@ -16,6 +16,6 @@ QPoint place(QPoint voulue, QSize exterieure, const QRect& disponible) {
             axe(voulue.y(), exterieure.height(), disponible.y(), disponible.height())};
 }
 
-QSize taille(QSize voulue, QSize cadre, const QRect& disponible) {
-    return voulue.boundedTo((disponible.size() - cadre).expandedTo(QSize(0, 0)));
+QSize taille(QSize voulue, QSize bordure, const QRect& disponible) {
+    return voulue.boundedTo((disponible.size() - bordure).expandedTo(QSize(0, 0)));
 }

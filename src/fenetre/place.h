@@ -14,7 +14,7 @@
 QPoint place(QPoint voulue, QSize exterieure, const QRect& disponible);
 
 // The client size, in logical pixels, of a window that wants the client size `voulue` and has
-// a desktop frame of `cadre` (outer size less client size; 0 x 0 when not known): `voulue`
+// a desktop border of `bordure` (outer size less client size; 0 x 0 when not known): `voulue`
 // where the outer window fits in `disponible`, otherwise as much as fits on each axis, so that
 // the window never opens larger than the screen and its scroll bars show the rest.
-QSize taille(QSize voulue, QSize cadre, const QRect& disponible);
+QSize taille(QSize voulue, QSize bordure, const QRect& disponible);

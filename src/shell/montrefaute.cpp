@@ -1,7 +1,7 @@
 #include "montrefaute.h"
 
 #include "boite.h"
-#include "reglages.h"
+#include "constantes.h"
 
 QString textefaute(std::string_view message) {
     QString texte = QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size()));

@@ -1,10 +1,10 @@
 #include "protege.h"
 
 #include "boite.h"
+#include "constantes.h"
 #include "fault.h"
 #include "flottant.h"
 #include "montrefaute.h"
-#include "reglages.h"
 
 #include <QtGlobal>
 

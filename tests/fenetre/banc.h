@@ -8,7 +8,9 @@
 #include "nombre.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 
 #include <array>
@@ -92,9 +94,15 @@ inline std::array<QLineEdit*, 4> remplit(TForm1& f, bool mesure, const QStringLi
     return colonnes;
 }
 
-// The frame a test row names, as the window describes it: its button and its result label.
-inline const Calculcadre& decrit(bool mesure) {
-    return mesure ? cadremesure : cadreprevision;
+// The button and the result label of a frame, by their names in the layout.
+struct Boutonresultat {
+    QPushButton* bouton;
+    QLabel* resultat;
+};
+inline Boutonresultat boutonresultat(const TForm1& f, bool mesure) {
+    const QString bouton = mesure ? QStringLiteral("commesure") : QStringLiteral("comprev");
+    const QString resultat = mesure ? QStringLiteral("etikrayon") : QStringLiteral("etikduree");
+    return {f.findChild<QPushButton*>(bouton), f.findChild<QLabel*>(resultat)};
 }
 
 // The fields' texts, in order.

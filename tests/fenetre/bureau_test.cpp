@@ -149,7 +149,7 @@ void Bureau::titres() {
 }
 
 void Bureau::taille_data() {
-    QTest::addColumn<QSize>("cadre"); // frame: outer size less client size
+    QTest::addColumn<QSize>("bordure"); // outer size less client size
     QTest::addColumn<QSize>("client");
     QTest::newRow("designed frame") << QSize(8, 27) << QSize(464, 367);
     QTest::newRow("openbox 20-px title") << QSize(2, 25) << QSize(470, 369);
@@ -159,9 +159,9 @@ void Bureau::taille_data() {
 }
 
 void Bureau::taille() {
-    QFETCH(QSize, cadre);
+    QFETCH(QSize, bordure);
     QFETCH(QSize, client);
-    QCOMPARE(TForm1::taillecadree(cadre), client);
+    QCOMPARE(TForm1::tailleinterieure(bordure), client);
 }
 
 void Bureau::calendrierplace_data() {

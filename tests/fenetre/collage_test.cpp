@@ -17,6 +17,9 @@
 
 namespace {
 
+// The most characters a field holds: Qt's default limit.
+constexpr int maximum = 32767;
+
 // Pastes `texte` into `champ` as the user would by `voie`: Shift+Insert, the context menu's
 // Paste, or a drop at the end of the field's text.
 void colle(QLineEdit* champ, const QString& voie, const QString& texte) {
@@ -140,8 +143,8 @@ void Collage::limite() {
     QApplication::clipboard()->setText(QString(1 << 20, u'9'));
     saisit(c, QString());
     QTest::keyClick(c, Qt::Key_Insert, Qt::ShiftModifier);
-    QCOMPARE(c->maxLength(), TForm1::longueurchamp);
-    QCOMPARE(c->text(), QString(TForm1::longueurchamp, u'9'));
+    QCOMPARE(c->maxLength(), maximum);
+    QCOMPARE(c->text(), QString(maximum, u'9'));
 }
 
 void Collage::faute() {
@@ -155,13 +158,13 @@ void Collage::faute() {
     QTest::mouseClick(f.commesure, Qt::LeftButton);
     QCOMPARE(banc.boites.size(), 1u);
     QCOMPARE(banc.boites[0].texte,
-             u'\'' + QString(TForm1::longueurchamp, u'x') +
+             u'\'' + QString(maximum, u'x') +
                  QStringLiteral("' n'est pas une valeur en virgule flottante correcte."));
     // The field takes keys again: its first character replaced by a digit.
     QTest::keyClick(f.Edit2, Qt::Key_Home);
     QTest::keyClick(f.Edit2, Qt::Key_Delete);
     QTest::keyClick(f.Edit2, Qt::Key_5);
-    QCOMPARE(f.Edit2->text().size(), TForm1::longueurchamp);
+    QCOMPARE(f.Edit2->text().size(), maximum);
     QVERIFY(f.Edit2->text().startsWith(u"5x"));
 }
 

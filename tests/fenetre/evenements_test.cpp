@@ -287,8 +287,8 @@ void Evenements::calculs() {
         colonnes[0]->setText(colle);
     }
     const QStringList avant = textes(colonnes);
-    QTest::mouseClick(f.*decrit(mesure).bouton, Qt::LeftButton);
-    QLabel* etiquette = f.*decrit(mesure).resultat;
+    QTest::mouseClick(boutonresultat(f, mesure).bouton, Qt::LeftButton);
+    QLabel* etiquette = boutonresultat(f, mesure).resultat;
     QCOMPARE(etiquette->text(), resultat);
     // Wider or narrower, the coloured box fits the text from the same left edge.
     QCOMPARE(etiquette->pos(), QPoint(256, 82));
@@ -320,8 +320,8 @@ void Evenements::avertissements() {
     TForm1& f = *banc.fenetre;
     const bool mesure = cadre == u"mesure";
     const std::array<QLineEdit*, 4> colonnes = remplit(f, mesure, champs);
-    QPushButton* bouton = f.*decrit(mesure).bouton;
-    QLabel* etiquette = f.*decrit(mesure).resultat;
+    QPushButton* bouton = boutonresultat(f, mesure).bouton;
+    QLabel* etiquette = boutonresultat(f, mesure).resultat;
     const QString resultat = etiquette->text();
     QTest::mouseClick(bouton, Qt::LeftButton);
     QCOMPARE(banc.vues(), QStringList{avertissement(texte)});
@@ -359,18 +359,18 @@ void Evenements::conversion() {
                                                  ? std::array{f.Edit1, f.Edit2, f.Edit3, f.Edit4}
                                                  : std::array{f.Edit5, f.Edit6, f.Edit7, f.Edit8};
     const QStringList avant = textes(champs);
-    QTest::mouseClick(f.*decrit(mesure).bouton, Qt::LeftButton);
+    QTest::mouseClick(boutonresultat(f, mesure).bouton, Qt::LeftButton);
     QCOMPARE(banc.vues(),
              QStringList{erreur("'1.3' n'est pas une valeur en virgule flottante correcte.")});
     QCOMPARE(textes(champs), avant);
-    QCOMPARE(texte(f.*decrit(mesure).resultat),
+    QCOMPARE(texte(boutonresultat(f, mesure).resultat),
              mesure ? QStringLiteral("Rayon") : QStringLiteral("Durée"));
 
     // Retyped with the separator in force, the height reads.
     saisit(mesure ? f.Edit1 : f.Edit5, "1,3");
-    QTest::mouseClick(f.*decrit(mesure).bouton, Qt::LeftButton);
+    QTest::mouseClick(boutonresultat(f, mesure).bouton, Qt::LeftButton);
     QCOMPARE(banc.boites.size(), 1u);
-    QCOMPARE(texte(f.*decrit(mesure).resultat),
+    QCOMPARE(texte(boutonresultat(f, mesure).resultat),
              mesure ? QStringLiteral("7292,5 km") : QStringLiteral("13,23 s"));
 }
 

@@ -86,9 +86,9 @@ void Lecteur::resultats() {
     QVERIFY(banc.montre());
     TForm1& f = *banc.fenetre;
     remplit(f, mesure, champs);
-    QTest::mouseClick(f.*decrit(mesure).bouton, Qt::LeftButton);
+    QTest::mouseClick(boutonresultat(f, mesure).bouton, Qt::LeftButton);
     QCOMPARE(banc.boites.size(), 0u);
-    QLabel* resultat = f.*decrit(mesure).resultat;
+    QLabel* resultat = boutonresultat(f, mesure).resultat;
     QCOMPARE(resultat->text(), nom);
     QCOMPARE(QAccessible::queryAccessibleInterface(resultat)->text(QAccessible::Name), nom);
 }

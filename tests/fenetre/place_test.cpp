@@ -43,27 +43,27 @@ void Place::place() {
 }
 
 void Place::taille_data() {
-    QTest::addColumn<QSize>("cadre");
+    QTest::addColumn<QSize>("bordure");
     QTest::addColumn<QRect>("disponible");
     QTest::addColumn<QSize>("attendu");
 
     // The window wants a client area of 464 x 367.
     QTest::newRow("1280x1024") << QSize(8, 27) << QRect(0, 0, 1280, 1024) << QSize(464, 367);
-    QTest::newRow("1280x1024 à l'échelle 3, sans cadre")
+    QTest::newRow("1280x1024 à l'échelle 3, sans bordure")
         << QSize(0, 0) << QRect(0, 0, 427, 341) << QSize(427, 341);
     QTest::newRow("1280x1024 à l'échelle 3")
         << QSize(8, 27) << QRect(0, 0, 427, 341) << QSize(419, 314);
     QTest::newRow("trop bas seulement") << QSize(8, 27) << QRect(0, 0, 800, 300) << QSize(464, 273);
     QTest::newRow("juste assez") << QSize(8, 27) << QRect(10, 10, 472, 394) << QSize(464, 367);
-    QTest::newRow("cadre plus grand que l'écran")
+    QTest::newRow("bordure plus grande que l'écran")
         << QSize(8, 500) << QRect(0, 0, 427, 341) << QSize(419, 0);
 }
 
 void Place::taille() {
-    QFETCH(QSize, cadre);
+    QFETCH(QSize, bordure);
     QFETCH(QRect, disponible);
     QFETCH(QSize, attendu);
-    QCOMPARE(::taille(QSize(464, 367), cadre, disponible), attendu);
+    QCOMPARE(::taille(QSize(464, 367), bordure, disponible), attendu);
 }
 
 // The real window on a 1280 x 1024 screen at scale 1: the layout's own position.
@@ -81,13 +81,13 @@ void Place::echelle2() {
     QCOMPARE(disponible, QRect(0, 0, 640, 512));
     Banc banc(QDate(2003, 4, 29));
     QVERIFY(banc.montre());
-    const QRect cadre = banc.fenetre->frameGeometry();
-    QVERIFY2(disponible.contains(cadre), qPrintable(QStringLiteral("%1,%2 %3x%4")
-                                                        .arg(cadre.x())
-                                                        .arg(cadre.y())
-                                                        .arg(cadre.width())
-                                                        .arg(cadre.height())));
-    QCOMPARE(cadre.y(), 109);
+    const QRect exterieur = banc.fenetre->frameGeometry();
+    QVERIFY2(disponible.contains(exterieur), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                            .arg(exterieur.x())
+                                                            .arg(exterieur.y())
+                                                            .arg(exterieur.width())
+                                                            .arg(exterieur.height())));
+    QCOMPARE(exterieur.y(), 109);
 }
 
 // At scale 3 (QT_SCALE_FACTOR=3) the screen has 427 x 341 logical pixels, less than the layout:
@@ -97,8 +97,8 @@ void Place::echelle3() {
     QCOMPARE(disponible, QRect(0, 0, 427, 341));
     Banc banc(QDate(2003, 4, 29));
     QVERIFY(banc.montre());
-    const QRect cadre = banc.fenetre->frameGeometry();
-    QCOMPARE(cadre, disponible);
+    const QRect exterieur = banc.fenetre->frameGeometry();
+    QCOMPARE(exterieur, disponible);
     QVERIFY(banc.fenetre->defilement->horizontalScrollBar()->isVisible());
     QVERIFY(banc.fenetre->defilement->verticalScrollBar()->isVisible());
 }

@@ -1,7 +1,7 @@
 // The web page opener: which text reaches the desktop, and when nothing does.
 
+#include "constantes.h"
 #include "ouvrepage.h"
-#include "reglages.h"
 
 #include <QDesktopServices>
 #include <QTest>

@@ -1,6 +1,6 @@
 #pragma once
 
-// The program's settings: constants of the program, read from nowhere else.
+// The program's constants, read from nowhere else.
 
 // The application title: the taskbar entry, the main window's caption and the caption of the
 // error box. UTF-16.
