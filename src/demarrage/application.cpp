@@ -2,12 +2,21 @@
 
 #include "constantes.h"
 #include "nombre.h"
+#include "policebureau.h"
 #include "protege.h"
 
 #include <QEvent>
+#include <QFont>
 
 TApplication::TApplication(int& argc, char** argv)
-    : QApplication(argc, argv) {}
+    : QApplication(argc, argv) {
+    // QGuiApplication's setter leaves the desktop's fonts of particular kinds of widget alone.
+    const QFont bureau = QGuiApplication::font();
+    const QFont police = policebureau(bureau);
+    if (police != bureau) {
+        QGuiApplication::setFont(police);
+    }
+}
 
 void TApplication::nomme() {
     setApplicationName(QString::fromUtf16(titreapplication));

@@ -1,7 +1,8 @@
 #pragma once
 
-// The application object: the toolkit, plus the program's answer to two things no handler
-// sees: a change of the desktop's settings, and an exception that escapes everything else.
+// The application object: the toolkit and its font, plus the program's answer to two things no
+// handler sees: a change of the desktop's settings, and an exception that escapes everything
+// else.
 
 #include <QApplication>
 
@@ -9,7 +10,8 @@ class TApplication : public QApplication {
     Q_OBJECT
 
   public:
-    // Qt keeps references to argc and argv for the application's whole life.
+    // Qt keeps references to argc and argv for the application's whole life. The application's
+    // font is the desktop's, as policebureau gives it.
     TApplication(int& argc, char** argv);
 
     // The program's names: the application name "Halvoran" (the title), its version and the

@@ -5,12 +5,12 @@
 
 #include "cadre.h"
 #include "constantes.h"
+#include "police.h"
 
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QDateEdit>
 #include <QFont>
-#include <QFontDatabase>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHash>
@@ -138,22 +138,6 @@ const Controle disposition[] = {
     {cree<&TForm1::comprev>,   "comprev",   "GroupBox4", {120, 80, 89, 25},  "Calcul durée", Couleur::parent, Couleur::parent, 0, 4, &TForm1::comprevClick, nullptr, nullptr},
     // clang-format on
 };
-
-// The layout's face, or where it is not installed the nearest sans-serif face at the same pixel
-// heights. Asked for by name, a missing face makes fontconfig sort every installed font for a
-// fallback; the database's list of families, loaded anyway, answers without that.
-const QString& famille() {
-    static const QString f = QFontDatabase::hasFamily(QStringLiteral("MS Sans Serif"))
-                                 ? QStringLiteral("MS Sans Serif")
-                                 : QStringLiteral("Liberation Sans");
-    return f;
-}
-
-QFont police(int pixels) {
-    QFont f(famille());
-    f.setPixelSize(pixels);
-    return f;
-}
 
 // A new edit field lays its text out once in the application's font before it takes its own:
 // with the window's font as the application's while the controls are made, that costs no font
