@@ -6,10 +6,11 @@
 #include <cstdio>
 #include <cstdlib>
 
-const char textesansbureau[] =
-    "Halvoran : aucun bureau n'a pu être joint ; la fenêtre ne peut pas s'ouvrir.\n";
-
 namespace {
+
+// Written on standard error; UTF-8.
+constexpr char textesansbureau[] =
+    "Halvoran : aucun bureau n'a pu être joint ; la fenêtre ne peut pas s'ouvrir.\n";
 
 QtMessageHandler precedent = nullptr;
 

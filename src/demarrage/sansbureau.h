@@ -15,6 +15,3 @@ class Gardebureau {
     Gardebureau(const Gardebureau&) = delete;
     Gardebureau& operator=(const Gardebureau&) = delete;
 };
-
-// What the program writes on standard error when no desktop could be reached, UTF-8.
-extern const char textesansbureau[];

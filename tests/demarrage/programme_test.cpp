@@ -2,12 +2,18 @@
 // its window has been closed, or 1 when no desktop can be reached. The build under test closes
 // its window at the first frame.
 
-#include "sansbureau.h"
-
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <QTest>
+
+namespace {
+
+// What the program writes on standard error when no desktop can be reached, written out here.
+constexpr char16_t lignesansbureau[] =
+    u"Halvoran : aucun bureau n'a pu être joint ; la fenêtre ne peut pas s'ouvrir.\n";
+
+} // namespace
 
 class Demarragetest : public QObject {
     Q_OBJECT
@@ -82,7 +88,7 @@ void Demarragetest::sansbureau() {
     const QString erreur = QString::fromUtf8(programme.readAllStandardError());
     QCOMPARE(programme.exitStatus(), QProcess::NormalExit);
     QCOMPARE(programme.exitCode(), 1);
-    QVERIFY2(erreur.contains(QString::fromUtf8(textesansbureau)), qPrintable(erreur));
+    QVERIFY2(erreur.count(QString::fromUtf16(lignesansbureau)) == 1, qPrintable(erreur));
     // Qt's English hint is replaced, not added to.
     QVERIFY2(!erreur.contains(QLatin1String("failed to start")), qPrintable(erreur));
 }
