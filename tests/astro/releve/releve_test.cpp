@@ -77,10 +77,8 @@ void compare(const char* section, const std::vector<Entree>& entrees,
         << section << ": the inputs are not those the table was made from";
     std::map<std::pair<Genre, Genre>, long> changes;
     long differences = 0;
-    std::size_t comparees = 0;
     for (std::size_t i = 0; i < entrees.size(); ++i) {
         const Issue obtenue = calcul(entrees[i]);
-        ++comparees;
         if (obtenue == voulues[i]) {
             continue;
         }
@@ -97,8 +95,7 @@ void compare(const char* section, const std::vector<Entree>& entrees,
         bilan << "\n  " << n << " rows recorded " << releve::nomgenre(quoi.first) << ", now "
               << releve::nomgenre(quoi.second);
     }
-    EXPECT_EQ(comparees, voulues.size());
-    EXPECT_EQ(differences, 0) << section << ": " << differences << " of " << comparees
+    EXPECT_EQ(differences, 0) << section << ": " << differences << " of " << entrees.size()
                               << " rows differ" << bilan.str();
 }
 
