@@ -1,10 +1,11 @@
 // After a fault of any kind, the next computation gives bit for bit what it gives without it;
 // and neither the processor's rounding nor MPFR's own state left in disorder by other code
-// changes any digit, nor does the core leave that state changed.
+// changes any digit, nor do the core and the number reader leave that state changed.
 
 #include "ascension.h"
 #include "duree.h"
 #include "flottant.h"
+#include "nombre.h"
 #include "rayon.h"
 #include "soleil.h"
 #include "texte.h"
@@ -103,7 +104,7 @@ TEST_P(Reprise, ApresUnEtatEnDesordre) {
     EXPECT_TRUE(calculordinaire() == avant);
     EXPECT_EQ(fauteattendue(GetParam().kind, GetParam().calcul), "");
     EXPECT_TRUE(calculordinaire() == avant);
-    // The core put MPFR's exponent range back as it found it, even through the fault.
+    // MPFR's exponent range is back as the computation found it, even through the fault.
     EXPECT_EQ(mpfr_get_emin(), emindesordre);
     EXPECT_EQ(mpfr_get_emax(), emaxdesordre);
 }
@@ -127,9 +128,11 @@ INSTANTIATE_TEST_SUITE_P(
                           [] {
                               calculrayon(1e308, 45, 12.39, 0);
                           }},
+                    // The reader's fault, after the most extended work it does: M read, then
+                    // multiplied by a power of ten beyond the extended range.
                     Faute{"conversion", FaultKind::Conversion,
                           [] {
-                              throw Fault(FaultKind::Conversion, "1.3");
+                              lirenombre(QStringLiteral("1E4999"));
                           }}),
     nomdeligne{});
 
