@@ -178,13 +178,15 @@ TEST(LectureLongue, MilleZerosPuisUnChiffre) {
     EXPECT_TRUE(voisin(lu, 1e-250)) << lu;
 }
 
-// The message carries the whole text, blanks included.
+// The message carries the whole text, blanks included: written out here, not built from the
+// text as verifie builds it.
 TEST(LectureMessage, GardeLesBlancs) {
     Separateur s(u',');
-    verifie("  1.3 ", pasunnombre);
     try {
-        lirenombre(q("  1.3 "));
+        const double lu = lirenombre(q("  1.3 "));
+        ADD_FAILURE() << "read as " << lu;
     } catch (const Fault& f) {
+        EXPECT_EQ(f.kind(), FaultKind::Conversion);
         EXPECT_EQ(f.message(), "'  1.3 ' n'est pas une valeur en virgule flottante correcte");
     }
 }
