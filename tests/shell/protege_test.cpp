@@ -171,12 +171,14 @@ void Protegetest::derniers() {
     QCOMPARE(vues_[0].texte, QStringLiteral("Débordement en virgule flottante."));
 }
 
+// The separator that the run's regional settings give is stated by the run (SEPARATEUR).
 void Protegetest::separateur() {
+    const QString attendu = qEnvironmentVariable("SEPARATEUR");
+    QVERIFY2(attendu.size() == 1, "SEPARATEUR must hold the separator the run expects");
     separateurdecimal = u'#';
     QEvent changement(QEvent::LocaleChange);
     QCoreApplication::sendEvent(qApp, &changement);
-    const QString symbole = QLocale::system().decimalPoint();
-    QCOMPARE(separateurdecimal, symbole.size() == 1 ? symbole.front() : QChar(u'.'));
+    QCOMPARE(separateurdecimal, attendu.front());
     QVERIFY(vues_.empty());
 }
 
