@@ -99,9 +99,9 @@ void Ouvrepagetest::ouvrepage() {
         QCOMPARE(navigateur_.ouvertes.size(), std::size_t{0});
     } else {
         QCOMPARE(navigateur_.ouvertes.size(), std::size_t{1});
+        // QUrl lowers only scheme and host: the path, query and fragment compare letter for
+        // letter, so an address whose letter case is lost fails here.
         QCOMPARE(navigateur_.ouvertes[0], QUrl(ouverte));
-        // Letter case of the address is kept (QUrl itself lowers only scheme and host).
-        QCOMPARE(navigateur_.ouvertes[0].path(), QUrl(ouverte).path());
     }
 }
 
