@@ -35,8 +35,9 @@ Issue depuis(const Resultat& r) {
     return {Genre::valeur, *r};
 }
 
+// The outcome of `calcul`: its value, sanscoucher, or the kind of the Fault it raised.
 template <class F>
-Issue protege(F&& calcul) {
+Issue recueille(F&& calcul) {
     try {
         return depuis(calcul());
     } catch (const Fault& faute) {
@@ -98,11 +99,11 @@ Position position(sys_days jour) {
 }
 
 Issue issue(const Mesure& m) {
-    return protege([&] { return calculrayon(m.h, m.phi, m.t, m.delta); });
+    return recueille([&] { return calculrayon(m.h, m.phi, m.t, m.delta); });
 }
 
 Issue issue(const Prevision& p) {
-    return protege([&] { return calculduree(p.h, p.phi, p.delta, p.R); });
+    return recueille([&] { return calculduree(p.h, p.phi, p.delta, p.R); });
 }
 
 std::string texte(const Issue& i) {
