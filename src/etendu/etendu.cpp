@@ -17,8 +17,6 @@ constexpr mpfr_exp_t emin = -16444;
 // restores the range.
 thread_local int profondeur = 0;
 
-using Plage = plageetendue;
-
 // Rounds a result computed with ternary value `t` into the extended format: denormals below
 // 2^-16382, one rounding in all.
 void arrondit(mpfr_ptr r, int t) noexcept {
@@ -60,14 +58,14 @@ class Acces {
 namespace {
 
 etendu applique(Fonction1 f, const etendu& a) noexcept {
-    const Plage plage;
+    const plageetendue plage;
     etendu r;
     arrondit(Acces::ecrit(r), f(Acces::ecrit(r), a.mpfr(), MPFR_RNDN));
     return r;
 }
 
 etendu applique(Fonction2 f, const etendu& a, const etendu& b) noexcept {
-    const Plage plage;
+    const plageetendue plage;
     etendu r;
     arrondit(Acces::ecrit(r), f(Acces::ecrit(r), a.mpfr(), b.mpfr(), MPFR_RNDN));
     return r;
@@ -103,7 +101,7 @@ etendu::etendu() noexcept {
 etendu::etendu(double v) noexcept {
     initialise();
     // Exact, once the extended range is in force (another one might not hold v).
-    const Plage plage;
+    const plageetendue plage;
     mpfr_set_d(x_, v, MPFR_RNDN);
 }
 
@@ -208,7 +206,7 @@ bool operator==(const etendu& a, const etendu& b) noexcept {
 }
 
 etendu constante(const char* texte) {
-    const Plage plage;
+    const plageetendue plage;
     etendu r;
     mpfr_ptr x = Acces::ecrit(r);
     char* fin = nullptr;
@@ -261,7 +259,7 @@ double stocke(const etendu& a) {
 
 const etendu& pi() {
     static const etendu valeur = [] {
-        const Plage plage;
+        const plageetendue plage;
         etendu r;
         mpfr_const_pi(Acces::ecrit(r), MPFR_RNDN);
         return r;
