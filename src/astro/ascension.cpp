@@ -16,7 +16,6 @@ etendu testascension(double L) {
 Ascension ascension(double x, const etendu& q) {
     const plageetendue plage;
     Ascension a{};
-    // x is computed before the test and the arc cosine taken in whichever branch applies.
     if (q > 0.0) {
         a.alpha = stocke(degres(arccosinus(x)) / 15.0);
     } else {

@@ -1,12 +1,12 @@
 #pragma once
 
-// The decimal constants of the numeric core, as the texts they are written in. The core turns
-// each into the extended value nearest to it (constante, etendu.h); the benchmark's floor sets
-// its MPFR variables from the same texts, so both compute with the same numbers.
+// The decimal constants of the numeric core, as texts: a double literal would round them to
+// 53 bits before the 64-bit arithmetic reads them. Written once, for the core and the
+// benchmark's floor alike.
 
 namespace decimale {
 
-// The solar model (declinaison.cpp, ascension.cpp).
+// The solar model (declinaison.cpp, obliquite.h).
 inline constexpr const char* pente = "0.985647342";      // mean longitude, degrees per day
 inline constexpr const char* origine = "278.965";        // mean longitude on day 0, degrees
 inline constexpr const char* penteperigee = "0.0000469"; // longitude of perigee, degrees per day

@@ -13,7 +13,7 @@
 
 // Puts the program's settings in force: round to nearest, 64-bit significand for x87
 // intermediate results, all conditions masked, status flags cleared. Start-up calls it before
-// anything else; the number reader calls it again before it returns or raises a Fault, and the
-// handler boundary once it has shown a fault, so that whatever runs next computes exactly as
-// if the fault had not happened.
+// anything else; the number reader calls it again as it returns or raises a Fault, and the
+// handler boundary before it shows a fault, so that the error box and whatever runs next
+// compute exactly as if the fault had not happened.
 void reglageflottant() noexcept;

@@ -30,8 +30,6 @@ std::optional<unsigned char> code1252(QChar c) noexcept {
 }
 
 QChar separateurpour(QStringView symbole) noexcept {
-    // Room for one character and its terminating null: anything longer, or nothing at all,
-    // does not fit.
     if (symbole.size() == 1 && !symbole.front().isNull() && code1252(symbole.front())) {
         return symbole.front();
     }
