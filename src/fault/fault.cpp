@@ -34,4 +34,8 @@ std::string remplit(std::string_view modele, std::string_view texte) {
 Fault::Fault(FaultKind kind, std::string_view texte)
     : kind_(kind)
     , message_(kind == FaultKind::Conversion ? remplit(modele(kind), texte)
-                                             : std::string(modele(kind))) {}
+                                             : std::string(modele(kind))) {
+    if (kind == FaultKind::Conversion) {
+        citation_ = Citation{modele(kind).find("%s"), texte.size()};
+    }
+}

@@ -6,7 +6,9 @@
 // Messages are complete French sentences in UTF-8, without the final full stop that the error
 // box may add.
 
+#include <cstddef>
 #include <exception>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -29,10 +31,20 @@ class Fault : public std::exception {
     const std::string& message() const noexcept { return message_; }
     const char* what() const noexcept override { return message_.c_str(); }
 
+    // Where message() holds the text it quotes, in bytes: for Conversion, the whole text given
+    // (which may be empty); nothing for the other kinds. The error box lays that part out apart
+    // from the message's own words, whatever its writing direction.
+    struct Citation {
+        std::size_t debut;  // the first byte of the quoted text in message()
+        std::size_t taille; // its length, in bytes
+    };
+    std::optional<Citation> citation() const noexcept { return citation_; }
+
     // The message of a kind, with "%s" still in it for Conversion.
     static std::string_view modele(FaultKind kind) noexcept;
 
   private:
     FaultKind kind_;
     std::string message_;
+    std::optional<Citation> citation_;
 };

@@ -3,6 +3,11 @@
 #include "boite.h"
 #include "constantes.h"
 
+#include <QStringView>
+
+#include <optional>
+#include <string>
+
 QString textefaute(std::string_view message) {
     QString texte = QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size()));
     // The last UTF-16 unit decides: beyond ASCII, even a low surrogate, it is above 0x2E.
@@ -12,7 +17,31 @@ QString textefaute(std::string_view message) {
     return texte;
 }
 
+namespace {
+
+// The quoted text of a fault, in UTF-16 units of textefaute of its message.
+std::optional<Passage> citation(const Fault& fault, const QString& texte) {
+    const auto c = fault.citation();
+    const std::string& message = fault.message();
+    if (!c || c->debut > message.size() || c->taille > message.size() - c->debut) {
+        return {};
+    }
+    const auto debut = QString::fromUtf8(message.data(), static_cast<qsizetype>(c->debut)).size();
+    const QString cite =
+        QString::fromUtf8(message.data() + c->debut, static_cast<qsizetype>(c->taille));
+    // Decoded apart, a broken UTF-8 sequence at its edge could decode otherwise than within
+    // the message: then nothing is isolated rather than the wrong part.
+    if (debut + cite.size() > texte.size() ||
+        QStringView(texte).sliced(debut, cite.size()) != cite) {
+        return {};
+    }
+    return Passage{debut, cite.size()};
+}
+
+} // namespace
+
 void montrefaute(const Fault& fault) {
-    montreboite(
-        {textefaute(fault.message()), QString::fromUtf16(titreapplication), QMessageBox::Critical});
+    const QString texte = textefaute(fault.message());
+    montreboite({texte, QString::fromUtf16(titreapplication), QMessageBox::Critical,
+                 citation(fault, texte)});
 }

@@ -12,6 +12,7 @@ import re
 import subprocess
 import sys
 import time
+import unicodedata
 
 import pyatspi
 from gi.repository import GLib
@@ -177,10 +178,10 @@ def main():
     # Qt's own menus in French, whatever the desktop's language. A popup menu is no child of
     # the application: the reader learns of it when it shows.
     menus = []
-    pyatspi.Registry.registerEventListener(
-        lambda e: menus.append(e.source)
-        if e.source is not None and e.source.getRole() == pyatspi.ROLE_POPUP_MENU else None,
-        "object:state-changed:showing")
+    def montre(e):
+        if e.source is not None and e.source.getRole() == pyatspi.ROLE_POPUP_MENU:
+            menus.append(e.source)
+    pyatspi.Registry.registerEventListener(montre, "object:state-changed:showing")
     clic(latitude, "3")
     menu = attend(lambda: menus[-1] if menus else None, 5)
     entrees = []
@@ -190,6 +191,30 @@ def main():
     verifie(entrees == ["Annuler", "Rétablir", "Couper", "Copier", "Coller", "Supprimer",
                         "Tout sélectionner"], "the field's context menu is French", entrees)
     xdotool("key", "Escape")
+    # Done with menus: what shows next may be gone before a listener could ask its role.
+    pyatspi.Registry.deregisterEventListener(montre, "object:state-changed:showing")
+
+    # The error box as the reader is told of it: a right-to-left override put into the time
+    # field (as another program may) is written out, and no invisible character reaches the
+    # reader, whatever the label or the box it reads.
+    duree_champ = champs[("Mesure", "Durée redisparition (s)")]
+    duree_champ.queryEditableText().setTextContents("\u202e12,39")
+    verifie(texte(duree_champ) == "\u202e12,39", "the time field holds the override",
+            texte(duree_champ))
+    clic(cherche(app, pyatspi.ROLE_PUSH_BUTTON, nom="calcul rayon"))
+    alerte = attend(lambda: cherche(app, pyatspi.ROLE_ALERT), 5)
+    lus = []
+    if alerte is not None:
+        lus = [a.name for a in parcours(alerte) if a.name] + \
+              [a.description for a in parcours(alerte) if a.description]
+    message = "'[U+202E]12,39' n'est pas une valeur en virgule flottante correcte."
+    verifie(alerte is not None and alerte.name == "Halvoran" and message in lus,
+            "the error box is heard with the override written out", lus)
+    invisibles = [t for t in lus if any(unicodedata.category(c) in ("Cc", "Cf") for c in t)]
+    verifie(not invisibles, "no invisible character reaches the reader", invisibles)
+    xdotool("key", "Return")
+    attend(lambda: cherche(app, pyatspi.ROLE_ALERT) is None, 5)
+    duree_champ.queryEditableText().setTextContents("12,39")
     return 1 if echecs else 0
 
 

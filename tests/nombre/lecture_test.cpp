@@ -54,6 +54,10 @@ void verifie(const std::string& texte, const Attendu& attendu) {
             EXPECT_EQ(f.kind(), FaultKind::Conversion);
             EXPECT_EQ(f.message(),
                       "'" + texte + "' n'est pas une valeur en virgule flottante correcte");
+            // The box isolates exactly the text read, between the quotes.
+            ASSERT_TRUE(f.citation());
+            EXPECT_EQ(f.message().substr(f.citation()->debut, f.citation()->taille), texte);
+            EXPECT_EQ(f.citation()->debut, 1u);
         }
         break;
     case Issue::Debordement:
@@ -63,6 +67,7 @@ void verifie(const std::string& texte, const Attendu& attendu) {
         } catch (const Fault& f) {
             EXPECT_EQ(f.kind(), FaultKind::Overflow);
             EXPECT_EQ(f.message(), "Débordement en virgule flottante");
+            EXPECT_FALSE(f.citation());
         }
         break;
     }
