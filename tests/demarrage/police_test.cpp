@@ -16,8 +16,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTableView>
-#include <QTimer>
-#include <QWindow>
 
 #include <optional>
 #include <utility>
@@ -27,24 +25,7 @@ namespace {
 // The font of the context menu that a right click on `cible` opens, read while it is open.
 std::optional<QFont> menu(QWidget* cible) {
     std::optional<QFont> police;
-    QTimer lecteur;
-    lecteur.setInterval(10);
-    QObject::connect(&lecteur, &QTimer::timeout, [&] {
-        auto* m = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (!m) {
-            return;
-        }
-        lecteur.stop();
-        police = m->font();
-        m->close();
-    });
-    lecteur.start();
-    // Through the window, as the platform delivers it: Qt makes the context menu event there.
-    QTest::mouseClick(cible->window()->windowHandle(), Qt::RightButton, {},
-                      cible->mapTo(cible->window(), cible->rect().center()));
-    if (!QTest::qWaitFor([&] { return police.has_value(); }, 2000)) {
-        lecteur.stop();
-    }
+    lismenu(cible, [&](QMenu& m) { police = m.font(); });
     return police;
 }
 

@@ -10,10 +10,14 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
+#include <QWindow>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -124,4 +128,33 @@ inline QString focus() {
         w = w->parentWidget();
     }
     return w ? w->objectName() : QString();
+}
+
+// Opens `cible`'s context menu by a right click, through the window as the platform delivers
+// it (Qt makes the context menu event there), and hands the menu to `lit` while it is open;
+// `lit` closes it or triggers an entry. Some menus are run modally (exec), others not (popup):
+// a timer finds whichever opens. False when none opened within 2 s.
+inline bool lismenu(QWidget* cible, const std::function<void(QMenu&)>& lit) {
+    bool lu = false;
+    QTimer lecteur;
+    lecteur.setInterval(10);
+    QObject::connect(&lecteur, &QTimer::timeout, [&] {
+        auto* m = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!m) {
+            return;
+        }
+        lecteur.stop();
+        lu = true;
+        lit(*m);
+        if (m->isVisible()) {
+            m->close();
+        }
+    });
+    lecteur.start();
+    QTest::mouseClick(cible->window()->windowHandle(), Qt::RightButton, {},
+                      cible->mapTo(cible->window(), cible->rect().center()));
+    if (!QTest::qWaitFor([&] { return lu; }, 2000)) {
+        lecteur.stop();
+    }
+    return lu;
 }

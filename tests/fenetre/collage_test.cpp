@@ -12,8 +12,6 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
-#include <QTimer>
-#include <QWindow>
 
 namespace {
 
@@ -44,28 +42,17 @@ void colle(QLineEdit* champ, const QString& voie, const QString& texte) {
         return;
     }
     bool vu = false;
-    QTimer lecteur;
-    lecteur.setInterval(10);
-    QObject::connect(&lecteur, &QTimer::timeout, [&] {
-        auto* m = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (!m) {
-            return;
-        }
-        lecteur.stop();
-        for (QAction* a : m->actions()) {
+    QVERIFY(lismenu(champ, [&](QMenu& m) {
+        for (QAction* a : m.actions()) {
             if (a->text().startsWith(u"&Paste")) {
                 vu = true;
-                m->close();
+                m.close();
                 a->trigger();
                 return;
             }
         }
-        m->close();
-    });
-    lecteur.start();
-    QTest::mouseClick(champ->window()->windowHandle(), Qt::RightButton, {},
-                      champ->mapTo(champ->window(), champ->rect().center()));
-    QVERIFY(QTest::qWaitFor([&] { return vu; }, 2000));
+    }));
+    QVERIFY(vu);
 }
 
 } // namespace

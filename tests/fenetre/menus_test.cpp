@@ -9,38 +9,19 @@
 #include <QMenu>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QTimer>
-#include <QWindow>
 
 namespace {
 
-// Opens `cible`'s context menu by a right click and gives the texts of its entries
-// (mnemonics and shortcuts left out), closing it again. Some menus are run modally (exec),
-// others not (popup): a timer reads whichever opens.
+// The texts of `cible`'s context menu's entries (mnemonics and shortcuts left out).
 QStringList menu(QWidget* cible) {
     QStringList textes;
-    QTimer lecteur;
-    lecteur.setInterval(10);
-    QObject::connect(&lecteur, &QTimer::timeout, [&] {
-        auto* m = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (!m) {
-            return;
-        }
-        lecteur.stop();
-        for (const QAction* a : m->actions()) {
+    lismenu(cible, [&](QMenu& m) {
+        for (const QAction* a : m.actions()) {
             if (!a->isSeparator()) {
                 textes << a->text().section(u'\t', 0, 0).remove(u'&');
             }
         }
-        m->close();
     });
-    lecteur.start();
-    // Through the window, as the platform delivers it: Qt makes the context menu event there.
-    QTest::mouseClick(cible->window()->windowHandle(), Qt::RightButton, {},
-                      cible->mapTo(cible->window(), cible->rect().center()));
-    if (!QTest::qWaitFor([&] { return !textes.isEmpty(); }, 2000)) {
-        lecteur.stop();
-    }
     return textes;
 }
 
