@@ -40,6 +40,12 @@ for dep in libqt6widgets6 libqt6gui6 libqt6core6 libmpfr6 libc6 libstdc++6 qt6-q
     grep -qxF "$dep" <<<"$noms" || faute "Depends lacks $dep"
 done
 
+# Wayland desktops get Qt's platform plugin with the program.
+recommends=$(dpkg-deb -f "$deb" Recommends)
+echo "Recommends: $recommends"
+recommandes=$(sed 's/ *([^)]*)//g; s/, */\n/g' <<<"$recommends")
+grep -qxF qt6-wayland <<<"$recommandes" || faute "Recommends lacks qt6-wayland"
+
 # Everything under /usr, the program, its menu entry and icons, and nothing built for tests.
 dpkg-deb -c "$deb" | awk '{print $6}' | sed 's|^\./||' | sort >"$tmp/contenu"
 grep -v '^usr/' "$tmp/contenu" | grep -v '^$' && faute "files outside /usr"

@@ -343,19 +343,6 @@ else
 fi
 bureau_fin
 
-echo "== Debian package"
-bureau_dossier
-# Wayland desktops get the platform plugin with the program.
-cpack --config build/default/CPackConfig.cmake -G DEB -B "$bureau_tmp/paquet" \
-    >"$bureau_tmp/cpack.log" 2>&1 || {
-    cat "$bureau_tmp/cpack.log" >&2
-    exit 1
-}
-debs=("$bureau_tmp"/paquet/halvoran_*.deb)
-recommande=$(dpkg-deb -f "${debs[0]}" Recommends)
-juge "the package recommends qt6-wayland" "the package recommends \"$recommande\", not qt6-wayland" \
-    grep -qw qt6-wayland <<<"$recommande"
-
 if ((fautes)); then
     echo "$fautes desktop check(s) failed." >&2
     exit 1
