@@ -6,7 +6,13 @@ HALVORAN_PKG_BUILD="cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-
 HALVORAN_PKG_RUN="qt6-qpa-plugins qt6-translations-l10n"
 # The installation test validates the installed tree with desktop-file-validate, appstreamcli,
 # file and man: without them it would be skipped.
-HALVORAN_PKG_TEST="libgtest-dev libgmock-dev libbenchmark-dev qt6-wayland desktop-file-utils appstream file man-db"
+HALVORAN_PKG_TEST="libgtest-dev libgmock-dev libbenchmark-dev desktop-file-utils appstream file man-db"
+# The desktop tests (tests/bureau) start X11 servers with a window manager (Xvfb, openbox),
+# drive the program (xdotool, xprop, xwininfo, setxkbmap, xclip), grab the screen
+# (imagemagick), start weston with Qt's Wayland plugin, read the window over AT-SPI in a D-Bus
+# session of their own, and run under the French locale (halvoran_need_locale): without them
+# they would be skipped.
+HALVORAN_PKG_BUREAU="xvfb openbox x11-utils x11-xkb-utils xdotool xclip imagemagick weston qt6-wayland python3-pyatspi at-spi2-core dbus-daemon"
 # What `cmake --workflow --preset ci` needs beyond that (halvoran_need_ci): clang for the
 # sanitizer build, dpkg-shlibdeps for the package, the cross compiler, qemu and the target's
 # libraries from Debian multiarch for the aarch64 run.
@@ -77,5 +83,29 @@ halvoran_need_ci() {
     fi
     # shellcheck disable=SC2086
     halvoran_need $HALVORAN_PKG_BUILD $HALVORAN_PKG_RUN $HALVORAN_PKG_TEST $HALVORAN_PKG_SANITIZE \
-        $HALVORAN_PKG_DEB $HALVORAN_PKG_AARCH64
+        $HALVORAN_PKG_DEB $HALVORAN_PKG_AARCH64 $HALVORAN_PKG_BUREAU
+    halvoran_need_locale fr_FR.UTF-8
+}
+
+# Generates the locale $1 (such as fr_FR.UTF-8) unless it is there, with locale-gen (package
+# locales), as root.
+halvoran_need_locale() {
+    locale -a 2>/dev/null | grep -qix "${1%%.*}\.utf-\?8" && return 0
+    halvoran_need locales
+    command -v locale-gen >/dev/null 2>&1 || {
+        say "locale-gen is not available: generate the locale $1 and run this command again."
+        return 0
+    }
+    local sudo=()
+    if [ "$(id -u)" -ne 0 ]; then
+        command -v sudo >/dev/null 2>&1 || {
+            say "The locale $1 is missing and sudo is not available: generate it as root."
+            exit 1
+        }
+        sudo=(sudo)
+    fi
+    say "Generating the locale $1"
+    "${sudo[@]}" sed -i "s/^# *\($1 UTF-8\)/\1/" /etc/locale.gen
+    grep -q "^$1 UTF-8" /etc/locale.gen || echo "$1 UTF-8" | "${sudo[@]}" tee -a /etc/locale.gen >/dev/null
+    "${sudo[@]}" locale-gen >/dev/null
 }

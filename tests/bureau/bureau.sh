@@ -1,10 +1,14 @@
 # shellcheck shell=bash
-# Sourced by checks that need a real desktop: an X11 server with a window manager (Xvfb and
-# openbox) or a Wayland compositor (weston, headless). Each server is started on a free
-# display of its own, waited for with a time-out and stopped by its process id when the
-# sourcing shell exits (or by bureau_fin).
+# Sourced by the desktop tests: an X11 server with a window manager (Xvfb and openbox) or a
+# Wayland compositor (weston, headless). Each server is started on a free display of its own,
+# so that tests can run side by side, waited for with a time-out and stopped by its process id
+# when the sourcing shell exits (or by bureau_fin). Installs nothing: where a tool is missing
+# the test is skipped (exit status 77, ctest's SKIP_RETURN_CODE) with its name and package;
+# ./scripts/test installs them (HALVORAN_PKG_BUREAU in scripts/packages.sh).
 #
-#   source scripts/bureau.sh
+#   source tests/bureau/bureau.sh
+#   bureau_outils OUTIL:PAQUET...  skips the test unless every command OUTIL is found.
+#   bureau_locale_fr           skips the test unless the locale fr_FR.UTF-8 is generated.
 #   bureau_x11 [hauteur]       Xvfb 1024x768x24 and openbox; exports DISPLAY. `hauteur` is the
 #                              title font size in points: 8 (the default) draws a 20-px title
 #                              bar, 22 a 42-px one, as tall as some GNOME and KDE themes.
@@ -12,18 +16,10 @@
 #   bureau_fenetre NOM [s]     waits (10 s by default) for a mapped X11 window whose
 #                              _NET_WM_NAME is exactly NOM; prints its id.
 #   bureau_titre ID            prints the window's _NET_WM_NAME.
-#   bureau_locale_fr           makes sure fr_FR.UTF-8 exists (locale-gen).
 #   bureau_fin                 stops what this file started (also on exit, unless the
 #                              sourcing shell has an EXIT trap of its own: call it there).
 #
-# Both export XDG_RUNTIME_DIR (a private folder). Needs bash. Installs what it uses through
-# halvoran_need.
-
-# shellcheck source=scripts/packages.sh
-source "$(dirname "${BASH_SOURCE[0]}")/packages.sh"
-
-HALVORAN_PKG_BUREAU_X11="xvfb openbox x11-utils x11-xkb-utils xdotool xclip imagemagick"
-HALVORAN_PKG_BUREAU_WAYLAND="weston qt6-wayland"
+# Both servers export XDG_RUNTIME_DIR (a private folder). Needs bash.
 
 bureau_pids=()
 bureau_tmp=""
@@ -31,6 +27,19 @@ bureau_tmp=""
 bureau_echec() {
     printf 'bureau: %s\n' "$*" >&2
     return 1
+}
+
+bureau_saute() {
+    printf 'SKIP: %s\n' "$*"
+    exit 77
+}
+
+bureau_outils() {
+    local paire
+    for paire in "$@"; do
+        command -v "${paire%%:*}" >/dev/null 2>&1 ||
+            bureau_saute "${paire%%:*} is not installed (package ${paire#*:})"
+    done
 }
 
 bureau_dossier() {
@@ -56,8 +65,7 @@ bureau_attend() {
 
 bureau_x11() {
     local taille=${1:-8}
-    # shellcheck disable=SC2086
-    halvoran_need $HALVORAN_PKG_BUREAU_X11
+    bureau_outils Xvfb:xvfb openbox:openbox xprop:x11-utils
     bureau_dossier
     # Xvfb picks a free display itself and writes its number to the given descriptor.
     local fd="$bureau_tmp/affichage"
@@ -99,8 +107,7 @@ EOF
 }
 
 bureau_wayland() {
-    # shellcheck disable=SC2086
-    halvoran_need $HALVORAN_PKG_BUREAU_WAYLAND
+    bureau_outils weston:weston
     bureau_dossier
     local nom="bureau-$$"
     weston --backend=headless-backend.so --socket="$nom" --idle-time=0 \
@@ -136,17 +143,10 @@ bureau_fenetre() {
     bureau_echec "no window titled \"$nom\" within $limite s"
 }
 
+# scripts/packages.sh generates it (halvoran_locale), as that needs root.
 bureau_locale_fr() {
-    if locale -a 2>/dev/null | grep -qix 'fr_FR.utf-\?8'; then
-        return 0
-    fi
-    halvoran_need locales
-    local sudo=()
-    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
-    "${sudo[@]}" sed -i 's/^# *\(fr_FR.UTF-8 UTF-8\)/\1/' /etc/locale.gen
-    grep -q '^fr_FR.UTF-8 UTF-8' /etc/locale.gen ||
-        echo 'fr_FR.UTF-8 UTF-8' | "${sudo[@]}" tee -a /etc/locale.gen >/dev/null
-    "${sudo[@]}" locale-gen >/dev/null
+    locale -a 2>/dev/null | grep -qix 'fr_FR.utf-\?8' ||
+        bureau_saute "the locale fr_FR.UTF-8 is not generated (package locales, then locale-gen)"
 }
 
 bureau_fin() {

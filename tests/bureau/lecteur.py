@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """The window as a screen reader and a French keyboard meet it, on a real X11 desktop.
 
-Run by .ci/steps/60-lecteur.sh inside a D-Bus session with the accessibility bus, an X11
+Run by lecteur_test.sh inside a D-Bus session with the accessibility bus, an X11
 server with a window manager, the French layout (setxkbmap fr) and the French locale, with
 Halvoran already started. Reads the window's accessibility tree over AT-SPI, types with xdotool
 as a user would and reads back what the reader is told. Prints each check; exits 1 when one
