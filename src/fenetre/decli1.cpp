@@ -3,13 +3,15 @@
 
 #include "decli1.h"
 
+#include "avertissements.h"
 #include "boite.h"
+#include "calculs.h"
 #include "constantes.h"
-#include "coucher.h"
 #include "image.h"
 #include "nombre.h"
 #include "ouvrepage.h"
 #include "protege.h"
+#include "resultats.h"
 #include "soleil.h"
 
 #include <QImage>
@@ -88,73 +90,54 @@ void TForm1::CalculClick(QObject* /*Sender*/) {
     const double N = numerojour(datelue, dateorigine);
     const Declinaison d = calculdeclinaison(N);
     // The declination is shown before the right ascension, which can fault.
-    ecrit(Label1, ecrirenombre(d.delta, u"##.##") + QStringLiteral(" °"));
-    Edit4->setText(ecrirenombre(d.delta, u"##.##"));
-    Edit7->setText(ecrirenombre(d.delta, u"##.##"));
+    ecrit(Label1, textedeclinaison(d.delta));
+    Edit4->setText(champdeclinaison(d.delta));
+    Edit7->setText(champdeclinaison(d.delta));
     const Ascension a = calculascension(d.L, d.delta);
-    ecrit(Label2, ecrireentier(a.heures) + QStringLiteral(" h ") + ecrireentier(a.minutes) +
-                      QStringLiteral(" min"));
+    ecrit(Label2, texteascension(a));
 }
 
-// One of the two frames of the double sunset, as its button computes it: the four fields in
-// the order they are read, each converted right after it is read so that a bad text stops
-// before the next one; the computation of the four values in that order; the result label,
-// written by `motif` then `unite`; and, when the Sun does not set, the warning shown and the
-// field cleared.
+// One of the two frames of the double sunset, as its button computes it (calculs.h): its four
+// fields in the order of its columns, which calculs.h reads in the button's order; the result
+// label; and the field cleared when the Sun does not set.
 struct Calculcadre {
+    Calcul calcul;
     std::array<QLineEdit * TForm1::*, 4> champs;
-    Resultat (*calcul)(const std::array<double, 4>& lus);
     QLabel* TForm1::*resultat;
-    const char16_t* motif; // ecrirenombre's pattern
-    const char16_t* unite; // after the number
-    const char16_t* avertissement;
     QLineEdit* TForm1::*efface;
 };
 
 namespace {
 
-// Measurement: Edit4, Edit1, Edit3, Edit2 give the radius in etikrayon ("#.#", " km").
+// Measurement: Edit1, Edit3, Edit2, Edit4 (height, latitude, time, declination) give the radius
+// in etikrayon.
 const Calculcadre cadremesure = {
-    .champs = {&TForm1::Edit4, &TForm1::Edit1, &TForm1::Edit3, &TForm1::Edit2},
-    .calcul =
-        [](const std::array<double, 4>& lus) {
-            const auto [delta, h, phi, t] = lus;
-            return calculrayon(h, phi, t, delta);
-        },
+    .calcul = Calcul::mesure,
+    .champs = {&TForm1::Edit1, &TForm1::Edit3, &TForm1::Edit2, &TForm1::Edit4},
     .resultat = &TForm1::etikrayon,
-    .motif = u"#.#",
-    .unite = u" km",
-    .avertissement = u"Le Soleil n'est pas visible...",
     .efface = &TForm1::Edit3,
 };
 
-// Prediction: Edit7, Edit5, Edit6, Edit8 give the time in etikduree ("#.##", " s").
+// Prediction: Edit5, Edit6, Edit7, Edit8 (height, latitude, declination, radius) give the time
+// in etikduree.
 const Calculcadre cadreprevision = {
-    .champs = {&TForm1::Edit7, &TForm1::Edit5, &TForm1::Edit6, &TForm1::Edit8},
-    .calcul =
-        [](const std::array<double, 4>& lus) {
-            const auto [delta, h, phi, R] = lus;
-            return calculduree(h, phi, delta, R);
-        },
+    .calcul = Calcul::prevision,
+    .champs = {&TForm1::Edit5, &TForm1::Edit6, &TForm1::Edit7, &TForm1::Edit8},
     .resultat = &TForm1::etikduree,
-    .motif = u"#.##",
-    .unite = u" s",
-    .avertissement = u"Le Soleil ne se recouche pas...",
     .efface = &TForm1::Edit6,
 };
 
 } // namespace
 
 void TForm1::calcule(const Calculcadre& cadre) {
-    std::array<double, 4> lus{};
-    for (std::size_t i = 0; i < lus.size(); ++i) {
-        lus[i] = lirenombre((this->*cadre.champs[i])->text());
+    Textes textes;
+    for (std::size_t i = 0; i < textes.size(); ++i) {
+        textes[i] = (this->*cadre.champs[i])->text();
     }
-    if (const Resultat r = cadre.calcul(lus)) {
-        ecrit(this->*cadre.resultat,
-              ecrirenombre(*r, cadre.motif) + QString::fromUtf16(cadre.unite));
+    if (const Resultat r = effectue(cadre.calcul, lis(cadre.calcul, textes))) {
+        ecrit(this->*cadre.resultat, texteresultat(cadre.calcul, *r));
     } else {
-        montreboite({QString::fromUtf16(cadre.avertissement), QStringLiteral("Problème"),
+        montreboite({avertissement(cadre.calcul), QString::fromUtf16(titreavertissement),
                      QMessageBox::Warning});
         (this->*cadre.efface)->clear();
     }

@@ -1,11 +1,13 @@
 cmake_minimum_required(VERSION 3.25)
 # Checks the layers (cmake -P): SOURCES the src folder; COUCHES the layers bottom-up, comma
 # separated; LIENS the file of what each layer's targets link and which layers it may link
-# ("layer|link,link|layer,layer"); SANSQT the
-# layers that must not link Qt; TOUTES set when every layer is configured, so that every folder
-# of src/ must be one of them.
+# ("layer|link,link|layer,layer"); SANSQT the layers that must not link Qt, CORESEUL those that
+# may link Qt Core alone, SANSWIDGETS those that may not link Qt Widgets; TOUTES set when every
+# layer is configured, so that every folder of src/ must be one of them.
 string(REPLACE "," ";" couches "${COUCHES}")
 string(REPLACE "," ";" sansqt "${SANSQT}")
+string(REPLACE "," ";" coreseul "${CORESEUL}")
+string(REPLACE "," ";" sanswidgets "${SANSWIDGETS}")
 set(fautes "")
 
 if(TOUTES)
@@ -48,6 +50,12 @@ foreach(ligne IN LISTS lignes)
         endif()
         if(couche IN_LIST sansqt AND lien MATCHES "^Qt6?::")
             list(APPEND fautes "${couche} links ${lien}: it must not use Qt")
+        endif()
+        if(couche IN_LIST coreseul AND lien MATCHES "^Qt6?::" AND NOT lien MATCHES "^Qt6?::Core$")
+            list(APPEND fautes "${couche} links ${lien}: it may use Qt Core alone")
+        endif()
+        if(couche IN_LIST sanswidgets AND lien MATCHES "^Qt6?::Widgets$")
+            list(APPEND fautes "${couche} links ${lien}: it must not use widgets")
         endif()
     endforeach()
     list(REMOVE_DUPLICATES atteintes_${couche})

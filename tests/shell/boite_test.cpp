@@ -1,6 +1,6 @@
-// The error box: its text rule, its caption and icon, and the real modal box: what its label
-// shows of a text quoted from the user, and what a screen reader is given of it, on a screen of
-// any size.
+// The error box: its text (textefaute, tested with the texts), its caption and icon, and the
+// real modal box: what its label shows of a text quoted from the user, and what a screen reader
+// is given of it, on a screen of any size.
 
 #include "boite.h"
 #include "ecran.h"
@@ -29,8 +29,6 @@ class Boitetest : public QObject {
   private slots:
     void cleanup() { remplaceboite({}); }
 
-    void pointfinal_data();
-    void pointfinal();
     void montrefaute_data();
     void montrefaute();
     void vraieboite();
@@ -65,34 +63,6 @@ void surfaute(const QString& cite, Lecture lis) {
 }
 
 } // namespace
-
-void Boitetest::pointfinal_data() {
-    QTest::addColumn<QByteArray>("message");
-    QTest::addColumn<QString>("attendu");
-
-    QTest::newRow("lettre") << QByteArray("Erreur") << QStringLiteral("Erreur.");
-    QTest::newRow("lettre accentuée")
-        << QByteArray("Division par zéro é") << QStringLiteral("Division par zéro é.");
-    QTest::newRow("chiffre") << QByteArray("valeur 3") << QStringLiteral("valeur 3.");
-    QTest::newRow("barre") << QByteArray("a/b/") << QStringLiteral("a/b/.");
-    QTest::newRow("deux-points") << QByteArray("voici :") << QStringLiteral("voici :.");
-    QTest::newRow("question") << QByteArray("pourquoi ?") << QStringLiteral("pourquoi ?.");
-    QTest::newRow("point") << QByteArray("Fin.") << QStringLiteral("Fin.");
-    QTest::newRow("parenthèse") << QByteArray("(voir)") << QStringLiteral("(voir)");
-    QTest::newRow("exclamation") << QByteArray("Stop !") << QStringLiteral("Stop !");
-    QTest::newRow("virgule") << QByteArray("a,") << QStringLiteral("a,");
-    QTest::newRow("tiret") << QByteArray("a-") << QStringLiteral("a-");
-    QTest::newRow("apostrophe") << QByteArray("'1.3'") << QStringLiteral("'1.3'");
-    QTest::newRow("blanc") << QByteArray("fin ") << QStringLiteral("fin ");
-    QTest::newRow("contrôle") << QByteArray("fin\n") << QStringLiteral("fin\n");
-    QTest::newRow("vide") << QByteArray() << QString();
-}
-
-void Boitetest::pointfinal() {
-    QFETCH(QByteArray, message);
-    QFETCH(QString, attendu);
-    QCOMPARE(textefaute(message.toStdString()), attendu);
-}
 
 void Boitetest::montrefaute_data() {
     QTest::addColumn<int>("genre");
