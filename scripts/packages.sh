@@ -2,11 +2,12 @@
 # installed, installing the missing ones through apt-get (with sudo when not root).
 
 # Debian 12 package names, by purpose.
-HALVORAN_PKG_BUILD="cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev libmpfr-dev fonts-liberation"
+HALVORAN_PKG_BUILD="cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev libmpfr-dev fonts-liberation"
 HALVORAN_PKG_RUN="qt6-qpa-plugins qt6-translations-l10n"
 # The installation test validates the installed tree with desktop-file-validate, appstreamcli,
-# file and man: without them it would be skipped.
-HALVORAN_PKG_TEST="libgtest-dev libgmock-dev libbenchmark-dev desktop-file-utils appstream file man-db"
+# file and man: without them it would be skipped. halvoran-table's output is read back by
+# Python's csv and json modules.
+HALVORAN_PKG_TEST="libgtest-dev libgmock-dev libbenchmark-dev desktop-file-utils appstream file man-db python3"
 # The desktop tests (tests/bureau) start X11 servers with a window manager (Xvfb, openbox),
 # drive the program (xdotool, xprop, xwininfo, setxkbmap, xclip), grab the screen
 # (imagemagick), start weston with Qt's Wayland plugin, read the window over AT-SPI in a D-Bus
@@ -38,8 +39,8 @@ halvoran_need() {
     if ! command -v dpkg-query >/dev/null 2>&1 || ! command -v apt-get >/dev/null 2>&1; then
         say "This is not a Debian system, so nothing is installed automatically."
         say "Halvoran needs CMake 3.25 or newer, Ninja, a C++20 compiler, Qt 6.4 or newer (Core,"
-        say "Gui, Widgets, Test), GNU MPFR 4, GoogleTest and Google Benchmark. The Debian 12"
-        say "packages are:"
+        say "Gui, Widgets, Svg, Test), GNU MPFR 4, GoogleTest, Google Benchmark and Python 3. The"
+        say "Debian 12 packages are:"
         say "  $*"
         local tool
         for tool in cmake ninja c++; do

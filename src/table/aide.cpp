@@ -1,0 +1,68 @@
+#include "aide.h"
+
+const char texteaide[] = R"(Usage : halvoran-table COMMANDE [ARGUMENTS] [OPTIONS]
+
+Les calculs de la fenêtre de Halvoran pour beaucoup de jours ou de mesures à la
+fois, avec les mêmes textes : les nombres, les avertissements et les messages
+d'erreur y sont écrits exactement comme la fenêtre les montre.
+
+Commandes :
+  jours DEBUT [FIN]     une ligne par jour, de DEBUT à FIN inclus (dates AAAA-MM-JJ,
+                        du 0100-01-01 au 9999-12-31 ; FIN vaut DEBUT par défaut) :
+                        la date, le numéro du jour, la déclinaison et l'ascension
+                        droite, ou le message d'erreur du jour où elle ne se calcule
+                        pas
+  rayon                 la mesure : le rayon de la Terre à partir de la hauteur de
+                        l'œil (m), de la latitude (°), de la durée entre les deux
+                        couchers (s) et de la déclinaison du Soleil (°)
+  duree                 la prévision : la durée entre les deux couchers à partir de
+                        la hauteur (m), de la latitude (°), de la déclinaison (°)
+                        et du rayon de la Terre (km)
+  image ANNEE FICHIER   la déclinaison au fil de l'année ANNEE (100 à 9999), dessinée
+                        dans FICHIER, en PNG ou en SVG selon qu'il finit par .png ou
+                        .svg
+
+Les quatre nombres de rayon et de duree se donnent tous par les options
+ci-dessous, ou, sans aucune de ces options, sur l'entrée standard : une ligne
+par mesure, quatre champs dans l'ordre ci-dessus (celui des colonnes du cadre
+de la fenêtre), séparés par des tabulations (des cellules copiées d'un tableur)
+ou par des points-virgules. Les lignes finissent par LF ou CR LF ; une ligne
+vide, ou dont tous les champs sont vides, est sautée. Chaque nombre est lu
+comme la fenêtre le lit, avec le séparateur décimal en vigueur, sans séparateur
+de milliers : un texte que la fenêtre refuse est refusé ici avec le même
+message.
+
+Options :
+  --hauteur H           hauteur de l'œil au-dessus du premier point de visée, m
+  --latitude PHI        latitude, degrés
+  --duree T             (rayon) durée entre les deux couchers, s
+  --rayon R             (duree) rayon de la Terre, km
+  --declinaison DELTA   déclinaison du Soleil, degrés
+  --format FORMAT       texte (colonnes alignées ; par défaut sur un terminal),
+                        csv (RFC 4180, ligne de titres, champs séparés par « ; »
+                        quand le séparateur décimal est la virgule, par « , »
+                        sinon ; par défaut hors d'un terminal) ou json (un tableau,
+                        un objet par ligne, les nombres aussi en valeurs brutes,
+                        null à la place d'une erreur ou d'un avertissement)
+  --separateur SEP      séparateur décimal, « , » ou « . », des nombres lus et
+                        écrits ; par défaut celui des réglages régionaux (LC_ALL,
+                        LC_NUMERIC, LANG)
+  -h, --aide, --help    cette aide
+  --version             la version
+
+Code de retour : 0 quand chaque ligne a été calculée ; 1 quand au moins une
+ligne donne une erreur ou un avertissement (les autres lignes sont écrites
+quand même), ou quand la lecture ou l'écriture échoue ; 2 pour une erreur
+d'utilisation.
+
+Exemples :
+  halvoran-table jours 2024-03-19 2024-03-22
+  halvoran-table jours 1901-01-01 2100-12-31 --format csv > declinaisons.csv
+  printf '1,3;45;12,39;0\n' | LANG=fr_FR.UTF-8 halvoran-table rayon
+  halvoran-table duree --hauteur 1.3 --latitude 45 --declinaison 20 --rayon 6371 --separateur .
+  halvoran-table image 2024 declinaison-2024.svg
+
+Voir aussi : man halvoran-table.
+)";
+
+const char renvoiaide[] = "Essayez « halvoran-table --aide » pour en savoir plus.\n";

@@ -1,0 +1,32 @@
+#pragma once
+
+// The three ways halvoran-table writes a table, all in UTF-8.
+
+#include "tableau.h"
+
+#include <QChar>
+
+#include <string>
+
+enum class Format {
+    // Aligned columns for a terminal: the headings, then one line per row, two blanks between
+    // columns; a column empty in every row is left out. Control characters are shown as their
+    // pictures (U+2400 to U+2421; C1 controls as U+FFFD), never sent to the terminal.
+    texte,
+    // RFC 4180: a heading row, then one record per row, each ending in CR LF; a field holding
+    // the field separator, a quote, a CR or a LF is quoted, its quotes doubled. Texts are written
+    // exactly, whatever they hold.
+    csv,
+    // One array, one object per row and per line, every column under its key: texts as strings
+    // (every control character escaped, NUL included), raw doubles in their shortest form that
+    // reads back to the same double (std::to_chars), with ".0" after a whole one so that no
+    // reader takes it for an integer ("-0.0"), whole numbers, null for an empty cell.
+    json,
+};
+
+// The CSV field separator: ";" when `decimal` is ",", as French spreadsheets expect, ","
+// otherwise.
+QChar separateurcsv(QChar decimal) noexcept;
+
+// The table in that format; CSV uses separateurcsv(decimal).
+std::string ecris(const Tableau& t, Format format, QChar decimal);

@@ -1,0 +1,38 @@
+#pragma once
+
+// The double sunset row by row, as the window's frames compute it from their four fields.
+
+#include "calculs.h"
+#include "saisie.h"
+
+#include "tableau.h"
+
+#include <QString>
+
+#include <array>
+#include <vector>
+
+// What halvoran-table calls an input or the result of a computation: its heading in texte and
+// CSV, its option and JSON key for the text, and the JSON key of its raw value (the core's
+// symbol).
+struct Grandeur {
+    const char16_t* titre; // "hauteur (m)"
+    const char* nom;       // "hauteur": the option --hauteur, the JSON key of the text
+    const char* symbole;   // "h": the JSON key of the raw double
+};
+
+// The four inputs in the order of the frame's columns (calculs.h), and the result.
+const std::array<Grandeur, 4>& entrees(Calcul calcul) noexcept;
+const Grandeur& resultat(Calcul calcul) noexcept;
+
+// One row per input row, with the columns:
+//   ligne                      the input's line number; null for a row given by options
+//   the four inputs            the texts as given; JSON also their values as read (raw), all
+//                              null unless the four were read
+//   the result                 the result label's text ("6405,1 km", "14,16 s"); JSON also its
+//                              raw value; null when a warning or a fault stands instead
+//   message                    the warning's text (sanscoucher), the error box's text of the
+//                              first fault (the reader's, in the window's reading order, or
+//                              the core's), or what is wrong with a row that has not four
+//                              fields; null otherwise
+Tableau mesures(Calcul calcul, const std::vector<Saisie>& saisies);

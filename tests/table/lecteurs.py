@@ -1,0 +1,349 @@
+#!/usr/bin/env python3
+"""halvoran-table from the outside, read back by Python's own csv and json modules: every record
+and object whatever the texts hold, the two centuries of days, the exit statuses, the usage
+errors and the messages, the number reader's verdicts under both separators.
+
+    lecteurs.py PATH_OF_HALVORAN_TABLE
+"""
+
+import csv
+import datetime
+import io
+import json
+import math
+import os
+import subprocess
+import sys
+import unittest
+
+PROGRAMME = None
+
+INVALIDE = "Opération en virgule flottante incorrecte."
+DIVISION = "Division par zéro en virgule flottante."
+DEBORDEMENT = "Débordement en virgule flottante."
+PAS_VISIBLE = "Le Soleil n'est pas visible..."
+RECOUCHE = "Le Soleil ne se recouche pas..."
+
+
+def pasunnombre(texte):
+    return f"'{texte}' n'est pas une valeur en virgule flottante correcte."
+
+
+def lance(*arguments, entree=b"", locale="C.UTF-8", env=None):
+    """Runs the program; gives (exit status, standard output, standard error) as bytes."""
+    e = dict(os.environ)
+    e.update({"LC_ALL": locale, "LANG": locale, "LC_NUMERIC": locale})
+    e.update(env or {})
+    p = subprocess.run([PROGRAMME, *arguments], input=entree, capture_output=True, env=e,
+                       timeout=120, check=False)
+    return p.returncode, p.stdout, p.stderr
+
+
+def lecsv(octets, separateur):
+    """The records, by the csv module (RFC 4180 quoting, CR LF)."""
+    return list(csv.reader(io.StringIO(octets.decode("utf-8"), newline=""),
+                           delimiter=separateur, strict=True))
+
+
+class Exemples(unittest.TestCase):
+    def test_jours_autour_de_l_equinoxe_de_mars_2024(self):
+        statut, sortie, erreurs = lance("jours", "2024-03-19", "2024-03-22", "--format", "texte",
+                                        locale="fr_FR.UTF-8")
+        self.assertEqual(statut, 1)
+        self.assertEqual(erreurs, b"")
+        self.assertEqual(sortie.decode(), (
+            "date        jour   déclinaison  ascension droite  message\n"
+            "2024-03-19  45004  -,44 °       23 h 48 min\n"
+            "2024-03-20  45005  -,05 °       23 h 52 min\n"
+            "2024-03-21  45006  ,35 °        23 h 56 min\n"
+            "2024-03-22  45007  ,74 °                          " + INVALIDE + "\n"))
+
+    def test_rayon_depuis_un_tableur_francais(self):
+        statut, sortie, erreurs = lance("rayon", "--format", "csv",
+                                        entree=b"1,3;10;48,85;23,45\n", locale="fr_FR.UTF-8")
+        self.assertEqual((statut, erreurs), (0, b""))
+        rangs = lecsv(sortie, ";")
+        self.assertEqual(rangs[0], ["ligne", "hauteur (m)", "latitude (°)", "durée (s)",
+                                    "déclinaison (°)", "rayon", "message"])
+        self.assertEqual(rangs[1], ["1", "1,3", "10", "48,85", "23,45", "253,9 km", ""])
+        # The double sunset in plain doubles, as a check on the digits: h / (1/cos theta - 1).
+        k = math.cos(math.radians(23.45)) ** 2 - math.sin(math.radians(10)) ** 2
+        theta = 48.85 * math.sqrt(k) * math.pi / 43200
+        self.assertAlmostEqual(0.0013 / (1 / math.cos(theta) - 1), 253.9, delta=0.05)
+
+
+class DeuxSiecles(unittest.TestCase):
+    """1901-2100: 73,049 rows, 719 of them without a right ascension."""
+
+    def test_csv_francais(self):
+        statut, sortie, erreurs = lance("jours", "1901-01-01", "2100-12-31", "--format", "csv",
+                                        locale="fr_FR.UTF-8")
+        self.assertEqual((statut, erreurs), (1, b""))
+        self.assertTrue(sortie.endswith(b"\r\n"))
+        rangs = lecsv(sortie, ";")
+        self.assertEqual(rangs[0], ["date", "jour", "déclinaison", "ascension droite", "message"])
+        donnees = rangs[1:]
+        self.assertEqual(len(donnees), 73049)
+        self.assertTrue(all(len(r) == 5 for r in donnees))
+        self.assertEqual(donnees[0], ["1901-01-01", "1", "-23,08 °", "18 h 43 min", ""])
+        self.assertEqual(donnees[-1][0:2], ["2100-12-31", "73049"])
+        debut = datetime.date(1901, 1, 1)
+        self.assertEqual([r[0] for r in donnees],
+                         [(debut + datetime.timedelta(days=i)).isoformat() for i in range(73049)])
+        self.assertEqual([r[1] for r in donnees], [str(i) for i in range(1, 73050)])
+        fautes = [r for r in donnees if r[4]]
+        self.assertEqual(len(fautes), 719)
+        self.assertTrue(all(r[3] == "" and r[4] == INVALIDE for r in fautes))
+        par_date = {r[0]: r for r in donnees}
+        self.assertEqual(par_date["2003-04-29"], ["2003-04-29", "37374", "14,28 °", "2 h 16 min", ""])
+        self.assertEqual(par_date["1974-03-21"], ["1974-03-21", "26743", " °", "23 h 52 min", ""])
+
+    def test_json(self):
+        statut, sortie, _ = lance("jours", "1901-01-01", "2100-12-31", "--format", "json")
+        self.assertEqual(statut, 1)
+        rangs = json.loads(sortie)
+        self.assertEqual(len(rangs), 73049)
+        cles = ["date", "jour", "declinaison", "delta", "ascension", "alpha", "heures",
+                "minutes", "message"]
+        self.assertTrue(all(list(r) == cles for r in rangs))
+        fautes = [r for r in rangs if r["message"] is not None]
+        self.assertEqual(len(fautes), 719)
+        for r in fautes:
+            self.assertEqual([r[c] for c in ("ascension", "alpha", "heures", "minutes")],
+                             [None] * 4)
+        j = rangs[37373]
+        self.assertEqual(j["date"], "2003-04-29")
+        self.assertAlmostEqual(j["delta"], 14.276671880, places=9)
+        self.assertAlmostEqual(j["alpha"], 2.267254394, places=9)
+        self.assertEqual((j["heures"], j["minutes"], j["ascension"]), (2, 16, "2 h 16 min"))
+        self.assertTrue(all(isinstance(r["delta"], float) for r in rangs))
+
+
+# Texts that the reader refuses, fed to the program as option values (anything but NUL) and as
+# fields on standard input (anything but a tab, ";" and LF): every record and object must come
+# back exactly, and quote the text whole.
+ETRANGES = [
+    'guillemet"au milieu',
+    '"entre guillemets"',
+    "virgule,et point.",
+    "point-virgule;",
+    "retour\rchariot",
+    "ligne\nsuivante",
+    "tab\tulation",
+    "échappement \x1b[31m rouge",
+    "contrôles \x01\x02\x7f\x85",
+    "séparateurs \u2028 \u2029",
+    "barre \\ oblique \\u0041",
+    "astral 🙂 𝄞",
+    "  blancs  ",
+    "=SOMME(A1:A2)",
+    "'",
+]
+
+
+class Etranges(unittest.TestCase):
+    def verifie(self, sortie_csv, sortie_json, separateur, textes):
+        rangs = lecsv(sortie_csv, separateur)[1:]
+        objets = json.loads(sortie_json)
+        self.assertEqual(len(rangs), len(textes))
+        self.assertEqual(len(objets), len(textes))
+        for texte, rang, objet in zip(textes, rangs, objets):
+            with self.subTest(texte=texte):
+                self.assertEqual(len(rang), 7)
+                # The declination is read first, and it is the faulty one.
+                self.assertEqual(rang[4], texte)
+                self.assertEqual(rang[6], pasunnombre(texte))
+                self.assertEqual(objet["declinaison"], texte)
+                self.assertEqual(objet["message"], pasunnombre(texte))
+                self.assertIsNone(objet["delta"])
+                self.assertIsNone(objet["rayon"])
+
+    def test_options(self):
+        for separateur_decimal, separateur_csv in ((",", ";"), (".", ",")):
+            csvs, jsons = [], []
+            for texte in ETRANGES:
+                arguments = ["rayon", "--hauteur", "1", "--latitude", "2", "--duree", "3",
+                             "--declinaison=" + texte, "--separateur", separateur_decimal]
+                statut, sortie, erreurs = lance(*arguments, "--format", "csv")
+                self.assertEqual((statut, erreurs), (1, b""), texte)
+                csvs.append(sortie)
+                jsons.append(lance(*arguments, "--format", "json")[1])
+            for texte, c, j in zip(ETRANGES, csvs, jsons):
+                self.verifie(c, j, separateur_csv, [texte])
+
+    def test_entree(self):
+        textes = [t for t in ETRANGES if not any(c in t for c in "\t;\n")]
+        textes += ["nul \0 dedans", "octet \ufffd invalide"]
+        entree = "".join(f"1\t2\t3\t{t}\n" for t in textes).encode()
+        entree = entree.replace("\ufffd".encode(), b"\xff")
+        for separateur_decimal, separateur_csv in ((",", ";"), (".", ",")):
+            arguments = ["rayon", "--separateur", separateur_decimal]
+            statut, c, erreurs = lance(*arguments, "--format", "csv", entree=entree)
+            self.assertEqual((statut, erreurs), (1, b""))
+            j = lance(*arguments, "--format", "json", entree=entree)[1]
+            self.verifie(c, j, separateur_csv, textes)
+
+    def test_texte_montre_les_controles(self):
+        statut, sortie, _ = lance("rayon", "--hauteur", "1", "--latitude", "2", "--duree", "3",
+                                  "--declinaison", "a\x1b[2Jb\tc\nd\x85", "--format", "texte")
+        self.assertEqual(statut, 1)
+        texte = sortie.decode()
+        self.assertNotIn("\x1b", texte)
+        self.assertNotIn("\t", texte)
+        self.assertNotIn("\x85", texte)
+        self.assertEqual(texte.count("\n"), 2)
+        self.assertIn("'a\u241b[2Jb\u2409c\u240ad\ufffd' n'est pas", texte)
+
+
+class Statuts(unittest.TestCase):
+    def test_mesures_et_previsions(self):
+        # (command, input, separator, exit status, [(result, message)])
+        cas = [
+            ("rayon", "1,3;45;12,39;0\n1,3\t45\t14,16\t20\r\n", ",", 0,
+             [("6405,1 km", ""), ("6401,6 km", "")]),
+            ("rayon", "1.3;0;8.76;0\n", ".", 0, [("6406.7 km", "")]),
+            ("duree", "1,3;45;0;6400\n1,3;45;20;6371\n", ",", 0, [("12,39 s", ""), ("14,19 s", "")]),
+            ("rayon", "1,3;70;12;23,45\n", ",", 1, [("", PAS_VISIBLE)]),
+            ("duree", "1,3;90;0;6400\n", ",", 1, [("", RECOUCHE)]),
+            ("rayon", "1,3;45;0;20\n", ",", 1, [("", DIVISION)]),
+            ("rayon", "0;45;0;20\n", ",", 1, [("", INVALIDE)]),
+            ("duree", "0;45;0;0\n", ",", 1, [("", INVALIDE)]),
+            ("rayon", "1,3;45;12;1E400\n", ",", 1, [("", DEBORDEMENT)]),
+            ("rayon", "1,3;45;12;1E5000\n", ",", 1, [("", pasunnombre("1E5000"))]),
+            # The window's reader under each separator: the other one is refused.
+            ("rayon", "1.3;45;12,39;0\n", ",", 1, [("", pasunnombre("1.3"))]),
+            ("rayon", "1,3;45;12.39;0\n", ".", 1, [("", pasunnombre("1,3"))]),
+            ("rayon", "1 000;45;12;0\n", ",", 1, [("", pasunnombre("1 000"))]),
+            ("rayon", "12abc;45;12;0\n", ",", 1, [("", pasunnombre("12abc"))]),
+            ("rayon", "  1,3  ;45;12,39;,\n", ",", 0, [("6405,1 km", "")]),
+            ("rayon", "1,3;45;;0\n", ",", 1, [("", pasunnombre(""))]),
+            # Every other row is still written.
+            ("rayon", "1,3;45;12,39;0\nx;45;12;0\n1,3;45;14,16;20\n", ",", 1,
+             [("6405,1 km", ""), ("", pasunnombre("x")), ("6401,6 km", "")]),
+            ("rayon", "1;2;3\n", ",", 1, [("", "La ligne a 3 champs au lieu de 4 : hauteur, "
+                                          "latitude, durée et déclinaison, séparés par des "
+                                          "tabulations ou des points-virgules.")]),
+            ("duree", "1;2;3;4;5\n", ",", 1, [("", "La ligne a 5 champs au lieu de 4 : hauteur, "
+                                             "latitude, déclinaison et rayon, séparés par des "
+                                             "tabulations ou des points-virgules.")]),
+            ("rayon", "", ",", 0, []),
+        ]
+        for commande, entree, separateur, attendu, resultats in cas:
+            with self.subTest(commande=commande, entree=entree, separateur=separateur):
+                statut, sortie, erreurs = lance(commande, "--format", "csv", "--separateur",
+                                                separateur, entree=entree.encode())
+                self.assertEqual(statut, attendu)
+                self.assertEqual(erreurs, b"")
+                rangs = lecsv(sortie, ";" if separateur == "," else ",")[1:]
+                self.assertEqual([(r[5], r[6]) for r in rangs], resultats)
+
+    def test_numeros_de_ligne(self):
+        _, sortie, _ = lance("rayon", "--format", "json", "--separateur", ",",
+                             entree=b"\n1,3;45;12,39;0\n;;;\n\n1,3;45;14,16;20")
+        rangs = json.loads(sortie)
+        self.assertEqual([r["ligne"] for r in rangs], [2, 5])
+        self.assertEqual([r["h"] for r in rangs], [1.3, 1.3])
+        self.assertEqual([r["R"] is not None for r in rangs], [True, True])
+
+    def test_zero_negatif(self):
+        # h = 0 with theta beyond a right angle: R is -0, which reads back as -0.0.
+        statut, sortie, _ = lance("rayon", "--hauteur", "0", "--latitude", "45", "--duree",
+                                  "40000", "--declinaison", "0", "--format", "json")
+        self.assertEqual(statut, 0)
+        self.assertIn(b'"R":-0.0', sortie)
+        [r] = json.loads(sortie)
+        self.assertEqual(math.copysign(1, r["R"]), -1)
+        self.assertEqual((r["h"], r["t"], r["rayon"]), (0.0, 40000.0, " km"))
+        self.assertIsInstance(r["h"], float)
+
+    def test_options_des_quatre_nombres(self):
+        statut, sortie, _ = lance("duree", "--hauteur", "1.3", "--latitude=45", "--declinaison",
+                                  "-20", "--rayon", "6400\r\n", "--format", "json",
+                                  entree=b"ignored;1;2;3\n")
+        self.assertEqual(statut, 0)
+        [r] = json.loads(sortie)
+        # The line break that ends a pasted value is not part of it, as in the window.
+        self.assertEqual((r["ligne"], r["rayon"], r["duree"]), (None, "6400", "14.16 s"))
+        self.assertEqual((r["h"], r["phi"], r["delta"], r["R"]), (1.3, 45, -20, 6400))
+        self.assertAlmostEqual(r["t"], 14.16, delta=0.005)
+
+    def test_erreurs_d_utilisation(self):
+        cas = [
+            ([], "il manque la commande"),
+            (["semaine"], "commande inconnue : « semaine »"),
+            (["jours"], "la commande s'écrit : halvoran-table jours DEBUT [FIN]"),
+            (["jours", "2024-03-22", "2024-03-19"], "la date de fin « 2024-03-19 » précède"),
+            (["jours", "2023-02-29"], "date incorrecte : « 2023-02-29 »"),
+            (["jours", "22/03/2024"], "date incorrecte"),
+            (["jours", "0099-12-31"], "date incorrecte"),
+            (["jours", "10000-01-01"], "date incorrecte"),
+            (["jours", "2024-03-22", "--format", "xml"], "format inconnu : « xml »"),
+            (["jours", "2024-03-22", "--format"], "l'option --format attend une valeur"),
+            (["jours", "2024-03-22", "--separateur", ";"], "séparateur décimal inconnu"),
+            (["jours", "2024-03-22", "--hauteur", "1"], "ne va qu'avec les commandes rayon"),
+            (["jours", "2024-03-22", "-x"], "option inconnue : « -x »"),
+            (["jours", "2024-03-22", "--couleur=rouge"], "option inconnue"),
+            (["rayon", "--hauteur", "1", "--latitude", "2"], "il manque --duree, --declinaison"),
+            (["rayon", "--rayon", "6400"], "l'option --rayon ne va pas avec la commande rayon"),
+            (["duree", "--duree", "12"], "l'option --duree ne va pas avec la commande duree"),
+            (["rayon", "--hauteur", "1", "--hauteur", "2"], "est donnée deux fois"),
+            (["rayon", "extra"], "halvoran-table rayon [OPTIONS]"),
+            (["image", "2024"], "image ANNEE FICHIER.png|FICHIER.svg"),
+            (["image", "99", "a.png"], "année incorrecte : « 99 »"),
+            (["image", "2024", "a.jpg"], "ne finit ni par .png ni par .svg"),
+            (["image", "2024", "a.png", "--format", "csv"], "--format ne va pas avec la commande"),
+        ]
+        for arguments, message in cas:
+            with self.subTest(arguments=arguments):
+                statut, sortie, erreurs = lance(*arguments)
+                self.assertEqual(statut, 2)
+                self.assertEqual(sortie, b"")
+                texte = erreurs.decode()
+                self.assertTrue(texte.startswith("halvoran-table : "), texte)
+                self.assertIn(message, texte)
+                self.assertTrue(texte.endswith(
+                    "Essayez « halvoran-table --aide » pour en savoir plus.\n"), texte)
+
+    def test_aide(self):
+        for option in ("--aide", "--help", "-h"):
+            statut, sortie, erreurs = lance(option)
+            self.assertEqual((statut, erreurs), (0, b""))
+            texte = sortie.decode()
+            self.assertTrue(texte.startswith("Usage : halvoran-table COMMANDE"))
+            for mot in ("jours DEBUT [FIN]", "rayon", "duree", "image ANNEE FICHIER",
+                        "--format", "--separateur", "tabulations", "points-virgules",
+                        "Code de retour"):
+                self.assertIn(mot, texte)
+        self.assertEqual(lance("--version")[1], b"halvoran-table 1.5.0\n")
+
+
+class Reglages(unittest.TestCase):
+    def test_separateur_des_reglages_regionaux(self):
+        for locale, texte, sep in (("fr_FR.UTF-8", "14,28 °", ";"), ("de_DE.UTF-8", "14,28 °", ";"),
+                                   ("C.UTF-8", "14.28 °", ","), ("en_US.UTF-8", "14.28 °", ",")):
+            with self.subTest(locale=locale):
+                _, sortie, _ = lance("jours", "2003-04-29", "--format", "csv", locale=locale)
+                self.assertEqual(lecsv(sortie, sep)[1][2], texte)
+        _, sortie, _ = lance("jours", "2003-04-29", "--format", "csv", "--separateur", ".",
+                             locale="fr_FR.UTF-8")
+        self.assertEqual(lecsv(sortie, ",")[1][2], "14.28 °")
+
+    def test_csv_par_defaut_hors_d_un_terminal(self):
+        _, sortie, _ = lance("jours", "2003-04-29")
+        self.assertEqual(sortie, b"date,jour,d\xc3\xa9clinaison,ascension droite,message\r\n"
+                                 b"2003-04-29,37374,14.28 \xc2\xb0,2 h 16 min,\r\n")
+
+    def test_sans_bureau(self):
+        # No display, and a platform that does not exist: the tables need none of Qt's GUI.
+        env = {"DISPLAY": "", "WAYLAND_DISPLAY": "", "QT_QPA_PLATFORM": "inexistante"}
+        statut, sortie, erreurs = lance("jours", "2024-06-21", "--format", "json", env=env)
+        self.assertEqual((statut, erreurs), (0, b""))
+        self.assertEqual(json.loads(sortie)[0]["ascension"], "5 h 58 min")
+        besoins = subprocess.run(["readelf", "-d", PROGRAMME], capture_output=True, text=True,
+                                 check=True).stdout
+        self.assertNotIn("libQt6Widgets", besoins)
+
+
+if __name__ == "__main__":
+    PROGRAMME = os.path.abspath(sys.argv.pop(1))
+    unittest.main(verbosity=2)

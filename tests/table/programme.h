@@ -1,0 +1,68 @@
+#pragma once
+
+// Runs halvoran-table as a user does, from outside: its arguments, standard input and
+// environment; gives back what it wrote and its exit status. Needs a QCoreApplication.
+
+#include <QByteArray>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
+
+struct Sortie {
+    QByteArray sortie;  // standard output
+    QByteArray erreurs; // standard error
+    int statut = -1;    // the exit status; -1 when it did not end normally
+};
+
+// `environnement`: variables set over the test's own, in which LC_ALL, LANG and LC_NUMERIC are
+// C.UTF-8 unless given here.
+inline Sortie lance(const QStringList& arguments, const QByteArray& entree = {},
+                    const std::vector<std::pair<QString, QString>>& environnement = {}) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* v : {"LC_ALL", "LANG", "LC_NUMERIC"}) {
+        env.insert(QString::fromLatin1(v), QStringLiteral("C.UTF-8"));
+    }
+    for (const auto& [nom, valeur] : environnement) {
+        env.insert(nom, valeur);
+    }
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(HALVORAN_TABLE), arguments);
+    Sortie s;
+    if (!p.waitForStarted()) {
+        ADD_FAILURE() << "halvoran-table did not start: " << p.errorString().toStdString();
+        return s;
+    }
+    p.write(entree);
+    p.closeWriteChannel();
+    if (!p.waitForFinished(120000)) {
+        ADD_FAILURE() << "halvoran-table did not end";
+        p.kill();
+        p.waitForFinished();
+        return s;
+    }
+    s.sortie = p.readAllStandardOutput();
+    s.erreurs = p.readAllStandardError();
+    s.statut = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    return s;
+}
+
+// The records of a CSV that halvoran-table wrote and that quotes nothing: lines ending in CR
+// LF, fields split at `separateur`.
+inline std::vector<QStringList> enregistrements(const QByteArray& csv, QChar separateur) {
+    std::vector<QStringList> r;
+    const QString texte = QString::fromUtf8(csv);
+    for (const QString& ligne : texte.split(QStringLiteral("\r\n"))) {
+        r.push_back(ligne.split(separateur));
+    }
+    if (!r.empty() && r.back() == QStringList{QString()}) {
+        r.pop_back();
+    }
+    return r;
+}
