@@ -38,6 +38,14 @@ if(TARGET halvoran)
         BUNDLE DESTINATION .)
 endif()
 
+# The tables, from a terminal or a script, beside the window's program.
+if(TARGET halvoran-table)
+    if(UNIX AND NOT APPLE)
+        set_target_properties(halvoran-table PROPERTIES INSTALL_RPATH "")
+    endif()
+    install(TARGETS halvoran-table RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+endif()
+
 if(UNIX AND NOT APPLE)
     install(FILES ${HALVORAN_PACKAGING}/${HALVORAN_APPID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
@@ -61,15 +69,20 @@ if(UNIX AND NOT APPLE)
     find_program(HALVORAN_GZIP gzip REQUIRED)
     set(gz ${CMAKE_CURRENT_BINARY_DIR}/packaging)
     add_custom_command(
-        OUTPUT ${gz}/halvoran.1.gz ${gz}/changelog.Debian.gz
+        OUTPUT ${gz}/halvoran.1.gz ${gz}/halvoran-table.1.gz ${gz}/changelog.Debian.gz
         COMMAND ${CMAKE_COMMAND} -E make_directory ${gz}
         COMMAND ${HALVORAN_GZIP} -9nc ${HALVORAN_PACKAGING}/halvoran.1 > ${gz}/halvoran.1.gz
+        COMMAND ${HALVORAN_GZIP} -9nc ${HALVORAN_PACKAGING}/halvoran-table.1
+                > ${gz}/halvoran-table.1.gz
         COMMAND ${HALVORAN_GZIP} -9nc ${HALVORAN_PACKAGING}/changelog.Debian
                 > ${gz}/changelog.Debian.gz
-        DEPENDS ${HALVORAN_PACKAGING}/halvoran.1 ${HALVORAN_PACKAGING}/changelog.Debian
+        DEPENDS ${HALVORAN_PACKAGING}/halvoran.1 ${HALVORAN_PACKAGING}/halvoran-table.1
+                ${HALVORAN_PACKAGING}/changelog.Debian
         VERBATIM)
-    add_custom_target(manuel ALL DEPENDS ${gz}/halvoran.1.gz ${gz}/changelog.Debian.gz)
-    install(FILES ${gz}/halvoran.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+    add_custom_target(manuel ALL
+        DEPENDS ${gz}/halvoran.1.gz ${gz}/halvoran-table.1.gz ${gz}/changelog.Debian.gz)
+    install(FILES ${gz}/halvoran.1.gz ${gz}/halvoran-table.1.gz
+        DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
     install(FILES ${HALVORAN_PACKAGING}/copyright ${gz}/changelog.Debian.gz
         DESTINATION ${HALVORAN_DOCDIR})
 else()
@@ -102,9 +115,13 @@ if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
 Soleil. Il applique la méthode de la double disparition du Soleil pour
 mesurer la Terre : de la hauteur de l'œil, de la latitude, de la
 déclinaison et de la durée entre deux couchers, il donne le rayon de la
-Terre ; d'un rayon, la durée attendue. Fenêtre et textes en français.")
-    # The libraries come from the links; the platform plugin, the font and Qt's French texts
-    # are loaded at run time, so no link shows them.
+Terre ; d'un rayon, la durée attendue. Fenêtre et textes en français.
+.
+La commande halvoran-table fait les mêmes calculs pour beaucoup de jours
+ou de mesures à la fois, sans bureau, avec les mêmes textes, en colonnes,
+en CSV ou en JSON, et dessine la déclinaison d'une année en PNG ou en SVG.")
+    # The libraries come from the links (Qt Svg through halvoran-table); the platform plugin,
+    # the font and Qt's French texts are loaded at run time, so no link shows them.
     set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
     set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation, qt6-translations-l10n")
     # The platform plugin of Wayland desktops; without it Qt falls back to XWayland.

@@ -33,10 +33,11 @@ faute() {
 [ "$(dpkg-deb -f "$deb" Version)" = "${paquet#halvoran_}" ] || faute "package version"
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
-# Computed from the links (libqt6widgets6, libc6, ...) and the run-time extras no link shows.
+# Computed from the links (libqt6widgets6, libqt6svg6 for halvoran-table, libc6, ...) and the
+# run-time extras no link shows.
 noms=$(sed 's/ *([^)]*)//g; s/, */\n/g' <<<"$depends")
-for dep in libqt6widgets6 libqt6gui6 libqt6core6 libmpfr6 libc6 libstdc++6 qt6-qpa-plugins fonts-liberation \
-    qt6-translations-l10n; do
+for dep in libqt6widgets6 libqt6gui6 libqt6core6 libqt6svg6 libmpfr6 libc6 libstdc++6 qt6-qpa-plugins \
+    fonts-liberation qt6-translations-l10n; do
     grep -qxF "$dep" <<<"$noms" || faute "Depends lacks $dep"
 done
 

@@ -34,9 +34,18 @@ mapfile -t attendus < <(fichiersinstalles)
 diff <(printf '%s\n' "${attendus[@]}" | sort) <(cd "$tmp" && find . -type f -printf '%P\n' | sort) ||
     faute "the installed files differ from the expected list (< expected, > installed)"
 
-[ -x "$tmp/bin/halvoran" ] || faute "bin/halvoran is not executable"
-if readelf -d "$tmp/bin/halvoran" 2>/dev/null | grep -qE 'R(UN)?PATH'; then
-    faute "bin/halvoran keeps a library search path"
+for programme in halvoran halvoran-table; do
+    [ -x "$tmp/bin/$programme" ] || faute "bin/$programme is not executable"
+    if readelf -d "$tmp/bin/$programme" 2>/dev/null | grep -qE 'R(UN)?PATH'; then
+        faute "bin/$programme keeps a library search path"
+    fi
+done
+# The installed tables run from their place, without a desktop.
+if [ -x "$tmp/bin/halvoran-table" ]; then
+    sortie=$(env -u DISPLAY -u WAYLAND_DISPLAY LC_ALL=C.UTF-8 "$tmp/bin/halvoran-table" jours 2003-04-29 \
+        --format csv 2>&1) || faute "the installed halvoran-table failed: $sortie"
+    grep -qF '2003-04-29,37374,14.28 °,2 h 16 min,' <<<"$sortie" ||
+        faute "the installed halvoran-table wrote: $sortie"
 fi
 
 for n in $taillesicones; do
@@ -73,10 +82,12 @@ if [ -f "$metainfo" ]; then
     grep -q '<project_license>MIT</project_license>' "$metainfo" || faute "project licence"
 fi
 grep -q '^License: MIT' "$tmp/share/doc/halvoran/copyright" 2>/dev/null || faute "copyright licence"
-if command -v man >/dev/null && [ -f "$tmp/share/man/man1/halvoran.1.gz" ]; then
-    avis=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$tmp/share/man/man1/halvoran.1.gz" 2>&1 >/dev/null)
-    [ -z "$avis" ] || faute "man page warnings: $avis"
-fi
+for page in halvoran halvoran-table; do
+    if command -v man >/dev/null && [ -f "$tmp/share/man/man1/$page.1.gz" ]; then
+        avis=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$tmp/share/man/man1/$page.1.gz" 2>&1 >/dev/null)
+        [ -z "$avis" ] || faute "man page warnings ($page): $avis"
+    fi
+done
 
 if ((fautes)); then
     echo "$fautes check(s) failed."

@@ -4,10 +4,10 @@
 # test and by CI's package check; needs $appid (identite.sh in the build tree).
 fichiersinstalles() {
     local hicolor=share/icons/hicolor n
-    printf '%s\n' bin/halvoran \
+    printf '%s\n' bin/halvoran bin/halvoran-table \
         "share/applications/$appid.desktop" \
         "share/metainfo/$appid.metainfo.xml" \
-        share/man/man1/halvoran.1.gz \
+        share/man/man1/halvoran.1.gz share/man/man1/halvoran-table.1.gz \
         share/doc/halvoran/copyright \
         share/doc/halvoran/changelog.Debian.gz \
         "$hicolor/scalable/apps/$appid.svg"
