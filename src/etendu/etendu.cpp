@@ -271,3 +271,7 @@ const etendu& deuxpi() {
     static const etendu valeur = pi() * 2.0;
     return valeur;
 }
+
+void finfil() noexcept {
+    mpfr_free_cache2(MPFR_FREE_LOCAL_CACHE);
+}

@@ -130,3 +130,8 @@ double stocke(const etendu& a);
 // pi rounded to 64 bits, and 2 pi, exactly twice that.
 const etendu& pi();
 const etendu& deuxpi();
+
+// Frees what MPFR keeps for the calling thread (the caches of its constants, its memory pool).
+// A thread other than the main one that computed calls it before it ends: otherwise that
+// memory is lost with the thread.
+void finfil() noexcept;

@@ -67,52 +67,6 @@ qsizetype largeur(const QString& t) {
     return t.size() - std::count_if(t.begin(), t.end(), [](QChar c) { return c.isLowSurrogate(); });
 }
 
-std::string texte(const Tableau& t) {
-    std::vector<std::size_t> montrees;
-    for (std::size_t c = 0; c < t.colonnes.size(); ++c) {
-        const bool pleine = std::any_of(t.lignes.begin(), t.lignes.end(), [&](const Ligne& l) {
-            return !cellule(l.valeurs[c]).isEmpty();
-        });
-        if (!t.colonnes[c].titre.isEmpty() && (pleine || t.lignes.empty())) {
-            montrees.push_back(c);
-        }
-    }
-    std::vector<std::vector<QString>> grille;
-    grille.reserve(t.lignes.size() + 1);
-    grille.emplace_back();
-    for (const std::size_t c : montrees) {
-        grille.back().push_back(t.colonnes[c].titre);
-    }
-    for (const Ligne& l : t.lignes) {
-        grille.emplace_back();
-        for (const std::size_t c : montrees) {
-            grille.back().push_back(visible(cellule(l.valeurs[c])));
-        }
-    }
-    std::vector<qsizetype> largeurs(montrees.size(), 0);
-    for (const auto& rang : grille) {
-        for (std::size_t c = 0; c < rang.size(); ++c) {
-            largeurs[c] = std::max(largeurs[c], largeur(rang[c]));
-        }
-    }
-    std::string s;
-    for (const auto& rang : grille) {
-        QString ligne;
-        for (std::size_t c = 0; c < rang.size(); ++c) {
-            ligne += rang[c];
-            if (c + 1 < rang.size()) {
-                ligne += QString(largeurs[c] - largeur(rang[c]) + 2, u' ');
-            }
-        }
-        while (ligne.endsWith(u' ')) {
-            ligne.chop(1);
-        }
-        ajoute(s, ligne);
-        s += '\n';
-    }
-    return s;
-}
-
 // --- CSV -----------------------------------------------------------------------------------
 
 void champcsv(std::string& s, const QString& t, QChar separateur) {
@@ -128,32 +82,6 @@ void champcsv(std::string& s, const QString& t, QChar separateur) {
     s += '"';
     ajoute(s, q);
     s += '"';
-}
-
-std::string csv(const Tableau& t, QChar separateur) {
-    std::vector<std::size_t> colonnes;
-    for (std::size_t c = 0; c < t.colonnes.size(); ++c) {
-        if (!t.colonnes[c].titre.isEmpty()) {
-            colonnes.push_back(c);
-        }
-    }
-    const std::string sep = QString(separateur).toStdString();
-    std::string s;
-    s.reserve((t.lignes.size() + 1) * 16 * colonnes.size());
-    const auto rang = [&](auto&& champ) {
-        for (std::size_t i = 0; i < colonnes.size(); ++i) {
-            if (i > 0) {
-                s += sep;
-            }
-            champcsv(s, champ(colonnes[i]), separateur);
-        }
-        s += "\r\n";
-    };
-    rang([&](std::size_t c) { return t.colonnes[c].titre; });
-    for (const Ligne& l : t.lignes) {
-        rang([&](std::size_t c) { return cellule(l.valeurs[c]); });
-    }
-    return s;
 }
 
 // --- JSON ----------------------------------------------------------------------------------
@@ -197,38 +125,31 @@ void chaine(std::string& s, const QString& t) {
     ajoute(s, e);
 }
 
-std::string json(const Tableau& t) {
-    std::string s = "[";
-    bool premiere = true;
-    for (const Ligne& l : t.lignes) {
-        s += premiere ? "\n{" : ",\n{";
-        premiere = false;
-        for (std::size_t c = 0; c < t.colonnes.size(); ++c) {
-            if (c > 0) {
-                s += ',';
-            }
-            s += '"';
-            s += t.colonnes[c].clef;
-            s += "\":";
-            std::visit(
-                [&](const auto& v) {
-                    using T = std::decay_t<decltype(v)>;
-                    if constexpr (std::is_same_v<T, std::monostate>) {
-                        s += "null";
-                    } else if constexpr (std::is_same_v<T, QString>) {
-                        chaine(s, v);
-                    } else if constexpr (std::is_same_v<T, double>) {
-                        s += brut(v);
-                    } else {
-                        s += entier(v);
-                    }
-                },
-                l.valeurs[c]);
+void objet(std::string& s, const std::vector<Colonne>& colonnes, const Ligne& l) {
+    s += '{';
+    for (std::size_t c = 0; c < colonnes.size(); ++c) {
+        if (c > 0) {
+            s += ',';
         }
-        s += '}';
+        s += '"';
+        s += colonnes[c].clef;
+        s += "\":";
+        std::visit(
+            [&](const auto& v) {
+                using T = std::decay_t<decltype(v)>;
+                if constexpr (std::is_same_v<T, std::monostate>) {
+                    s += "null";
+                } else if constexpr (std::is_same_v<T, QString>) {
+                    chaine(s, v);
+                } else if constexpr (std::is_same_v<T, double>) {
+                    s += brut(v);
+                } else {
+                    s += entier(v);
+                }
+            },
+            l.valeurs[c]);
     }
-    s += premiere ? "]\n" : "\n]\n";
-    return s;
+    s += '}';
 }
 
 } // namespace
@@ -237,14 +158,130 @@ QChar separateurcsv(QChar decimal) noexcept {
     return decimal == u',' ? QChar(u';') : QChar(u',');
 }
 
-std::string ecris(const Tableau& t, Format format, QChar decimal) {
-    switch (format) {
-    case Format::texte:
-        return texte(t);
-    case Format::csv:
-        return csv(t, separateurcsv(decimal));
-    case Format::json:
-        return json(t);
+Ecriture::Ecriture(std::vector<Colonne> colonnes, Format format, QChar decimal)
+    : colonnes_(std::move(colonnes))
+    , format_(format)
+    , separateur_(separateurcsv(decimal)) {
+    for (std::size_t c = 0; c < colonnes_.size(); ++c) {
+        if (!colonnes_[c].titre.isEmpty()) {
+            titrees_.push_back(c);
+        }
     }
-    return {};
+}
+
+std::string Ecriture::debut() {
+    std::string s;
+    switch (format_) {
+    case Format::texte:
+        break;
+    case Format::csv:
+        for (std::size_t i = 0; i < titrees_.size(); ++i) {
+            if (i > 0) {
+                ajoute(s, QString(separateur_));
+            }
+            champcsv(s, colonnes_[titrees_[i]].titre, separateur_);
+        }
+        s += "\r\n";
+        break;
+    case Format::json:
+        s += '[';
+        break;
+    }
+    return s;
+}
+
+std::string Ecriture::suite(const std::vector<Ligne>& lignes) {
+    std::string s;
+    switch (format_) {
+    case Format::texte:
+        for (const Ligne& l : lignes) {
+            std::vector<QString> rang;
+            rang.reserve(titrees_.size());
+            for (const std::size_t c : titrees_) {
+                rang.push_back(visible(cellule(l.valeurs[c])));
+            }
+            grille_.push_back(std::move(rang));
+        }
+        break;
+    case Format::csv:
+        s.reserve(lignes.size() * 16 * titrees_.size());
+        for (const Ligne& l : lignes) {
+            for (std::size_t i = 0; i < titrees_.size(); ++i) {
+                if (i > 0) {
+                    ajoute(s, QString(separateur_));
+                }
+                champcsv(s, cellule(l.valeurs[titrees_[i]]), separateur_);
+            }
+            s += "\r\n";
+        }
+        break;
+    case Format::json:
+        s.reserve(lignes.size() * 24 * colonnes_.size());
+        for (const Ligne& l : lignes) {
+            s += lignes_ == 0 ? "\n" : ",\n";
+            objet(s, colonnes_, l);
+            ++lignes_;
+        }
+        break;
+    }
+    return s;
+}
+
+std::string Ecriture::fin() {
+    std::string s;
+    switch (format_) {
+    case Format::texte: {
+        // The columns with a text in some row, all of them for a table without rows.
+        std::vector<std::size_t> montrees;
+        for (std::size_t i = 0; i < titrees_.size(); ++i) {
+            if (grille_.empty() || std::any_of(grille_.begin(), grille_.end(),
+                                               [&](const auto& r) { return !r[i].isEmpty(); })) {
+                montrees.push_back(i);
+            }
+        }
+        std::vector<qsizetype> largeurs(montrees.size(), 0);
+        for (std::size_t k = 0; k < montrees.size(); ++k) {
+            largeurs[k] = largeur(colonnes_[titrees_[montrees[k]]].titre);
+            for (const auto& r : grille_) {
+                largeurs[k] = std::max(largeurs[k], largeur(r[montrees[k]]));
+            }
+        }
+        const auto rang = [&](auto&& cellule) {
+            QString ligne;
+            for (std::size_t k = 0; k < montrees.size(); ++k) {
+                const QString c = cellule(montrees[k]);
+                ligne += c;
+                if (k + 1 < montrees.size()) {
+                    ligne += QString(largeurs[k] - largeur(c) + 2, u' ');
+                }
+            }
+            while (ligne.endsWith(u' ')) {
+                ligne.chop(1);
+            }
+            ajoute(s, ligne);
+            s += '\n';
+        };
+        rang([&](std::size_t i) { return colonnes_[titrees_[i]].titre; });
+        for (const auto& r : grille_) {
+            rang([&](std::size_t i) { return r[i]; });
+        }
+        grille_.clear();
+        break;
+    }
+    case Format::csv:
+        break;
+    case Format::json:
+        s += lignes_ == 0 ? "]\n" : "\n]\n";
+        break;
+    }
+    return s;
+}
+
+std::string ecris(const Tableau& t, Format format, QChar decimal) {
+    Ecriture e(t.colonnes, format, decimal);
+    // In this order: texte's rows must be in before its end.
+    std::string s = e.debut();
+    s += e.suite(t.lignes);
+    s += e.fin();
+    return s;
 }

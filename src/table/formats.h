@@ -6,7 +6,9 @@
 
 #include <QChar>
 
+#include <cstddef>
 #include <string>
+#include <vector>
 
 enum class Format {
     // Aligned columns for a terminal: the headings, then one line per row, two blanks between
@@ -28,5 +30,25 @@ enum class Format {
 // otherwise.
 QChar separateurcsv(QChar decimal) noexcept;
 
-// The table in that format; CSV uses separateurcsv(decimal).
+// Writes a table as its rows come, in a format; CSV uses separateurcsv(decimal). The bytes of
+// debut(), then of each suite(), then of fin() make the whole text. CSV and JSON give each
+// row's bytes at once; texte keeps the rows' texts until fin(), since the widths of its columns
+// depend on every row.
+class Ecriture {
+  public:
+    Ecriture(std::vector<Colonne> colonnes, Format format, QChar decimal);
+    std::string debut();
+    std::string suite(const std::vector<Ligne>& lignes);
+    std::string fin();
+
+  private:
+    std::vector<Colonne> colonnes_;
+    Format format_;
+    QChar separateur_;
+    std::vector<std::size_t> titrees_;         // the columns of texte and CSV
+    std::vector<std::vector<QString>> grille_; // texte: the texts shown, row by row
+    std::size_t lignes_ = 0;                   // JSON: the rows written
+};
+
+// The whole table in that format.
 std::string ecris(const Tableau& t, Format format, QChar decimal);

@@ -1,6 +1,7 @@
 #include "jours.h"
 
 #include "dates.h"
+#include "etendu.h"
 #include "fault.h"
 #include "flottant.h"
 #include "resultats.h"
@@ -10,6 +11,8 @@
 #include <algorithm>
 #include <cstddef>
 #include <exception>
+#include <functional>
+#include <iterator>
 #include <thread>
 
 namespace {
@@ -48,6 +51,9 @@ Ligne position(std::chrono::sys_days d) {
 
 // Below this, one thread: starting others costs more than they save.
 constexpr std::ptrdiff_t parfil = 2000;
+// Days computed and handed on at once, so that a long range is written as it goes, in
+// constant memory.
+constexpr std::ptrdiff_t parbloc = 16384;
 
 } // namespace
 
@@ -65,9 +71,8 @@ Journee journee(std::chrono::sys_days jour) {
     return j;
 }
 
-Tableau jours(std::chrono::sys_days debut, std::chrono::sys_days fin) {
-    Tableau t;
-    t.colonnes = {
+std::vector<Colonne> colonnesjours() {
+    return {
         {QStringLiteral("date"), "date"},
         {QStringLiteral("jour"), "jour"},
         {QStringLiteral("déclinaison"), "declinaison"},
@@ -78,41 +83,58 @@ Tableau jours(std::chrono::sys_days debut, std::chrono::sys_days fin) {
         {QString(), "minutes"},
         {QStringLiteral("message"), "message"},
     };
-    const std::ptrdiff_t n = (fin - debut).count() + 1;
-    t.lignes.resize(static_cast<std::size_t>(n));
-    // Each day is independent of the others: the core keeps no state, MPFR its settings per
-    // thread.
-    const auto calcule = [&](std::ptrdiff_t de, std::ptrdiff_t a) {
-        reglageflottant();
-        for (std::ptrdiff_t i = de; i < a; ++i) {
-            t.lignes[static_cast<std::size_t>(i)] = position(debut + std::chrono::days{i});
-        }
-    };
+}
+
+void jours(std::chrono::sys_days debut, std::chrono::sys_days fin,
+           const std::function<void(std::vector<Ligne>&&)>& suite) {
     const auto fils = static_cast<std::ptrdiff_t>(
         std::clamp<unsigned>(std::thread::hardware_concurrency(), 1, 8));
-    const std::ptrdiff_t parts = std::clamp<std::ptrdiff_t>(n / parfil, 1, fils);
-    if (parts == 1) {
-        calcule(0, n);
-        return t;
-    }
-    std::vector<std::thread> travail;
-    std::vector<std::exception_ptr> erreurs(static_cast<std::size_t>(parts));
-    for (std::ptrdiff_t p = 0; p < parts; ++p) {
-        travail.emplace_back([&, p] {
-            try {
-                calcule(n * p / parts, n * (p + 1) / parts);
-            } catch (...) {
-                erreurs[static_cast<std::size_t>(p)] = std::current_exception();
+    for (std::chrono::sys_days premier = debut; premier <= fin;) {
+        const std::ptrdiff_t n = std::min<std::ptrdiff_t>((fin - premier).count() + 1, parbloc);
+        std::vector<Ligne> lignes(static_cast<std::size_t>(n));
+        // Each day is independent of the others: the core keeps no state, MPFR its settings
+        // per thread.
+        const auto calcule = [&](std::ptrdiff_t de, std::ptrdiff_t a) {
+            reglageflottant();
+            for (std::ptrdiff_t i = de; i < a; ++i) {
+                lignes[static_cast<std::size_t>(i)] = position(premier + std::chrono::days{i});
             }
-        });
-    }
-    for (std::thread& f : travail) {
-        f.join();
-    }
-    for (const std::exception_ptr& e : erreurs) {
-        if (e) {
-            std::rethrow_exception(e);
+        };
+        const std::ptrdiff_t parts = std::clamp<std::ptrdiff_t>(n / parfil, 1, fils);
+        if (parts == 1) {
+            calcule(0, n);
+        } else {
+            std::vector<std::thread> travail;
+            std::vector<std::exception_ptr> erreurs(static_cast<std::size_t>(parts));
+            for (std::ptrdiff_t p = 0; p < parts; ++p) {
+                travail.emplace_back([&, p] {
+                    try {
+                        calcule(n * p / parts, n * (p + 1) / parts);
+                    } catch (...) {
+                        erreurs[static_cast<std::size_t>(p)] = std::current_exception();
+                    }
+                    finfil();
+                });
+            }
+            for (std::thread& f : travail) {
+                f.join();
+            }
+            for (const std::exception_ptr& e : erreurs) {
+                if (e) {
+                    std::rethrow_exception(e);
+                }
+            }
         }
+        suite(std::move(lignes));
+        premier += std::chrono::days{n};
     }
+}
+
+Tableau jours(std::chrono::sys_days debut, std::chrono::sys_days fin) {
+    Tableau t{colonnesjours(), {}};
+    jours(debut, fin, [&](std::vector<Ligne>&& lignes) {
+        t.lignes.insert(t.lignes.end(), std::make_move_iterator(lignes.begin()),
+                        std::make_move_iterator(lignes.end()));
+    });
     return t;
 }

@@ -9,7 +9,9 @@
 #include <QString>
 
 #include <chrono>
+#include <functional>
 #include <optional>
+#include <vector>
 
 // One day as the window's Calcul button computes it: numerojour from 1901-01-01, then
 // calculdeclinaison, then calculascension, whose fault leaves the declination standing.
@@ -21,7 +23,7 @@ struct Journee {
 };
 Journee journee(std::chrono::sys_days jour);
 
-// One row per day from `debut` to `fin`, both included (debut <= fin), with the columns:
+// The columns of the days' rows:
 //   date         "2024-03-22"
 //   jour         the day number N (1901-01-01 is 1), whole
 //   déclinaison  Label1's text ("##.##" then " °"); JSON also `delta`, degrees, raw
@@ -29,6 +31,12 @@ Journee journee(std::chrono::sys_days jour);
 //                `heures` and `minutes` (whole); all null on a day whose right ascension faults
 //   message      the error box's text of that fault ("Opération en virgule flottante
 //                incorrecte."), null otherwise
-// Such a day is not computed (Tableau::complet). Days are computed on several threads when
-// there are many, and written in order.
+// Such a day is not computed (Ligne::calculee).
+std::vector<Colonne> colonnesjours();
+
+// One row per day from `debut` to `fin`, both included (debut <= fin), in order, handed to
+// `suite` a block of days at a time. Days are computed on several threads when there are many.
+void jours(std::chrono::sys_days debut, std::chrono::sys_days fin,
+           const std::function<void(std::vector<Ligne>&&)>& suite);
+// The same rows, all in one table.
 Tableau jours(std::chrono::sys_days debut, std::chrono::sys_days fin);

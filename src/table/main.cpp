@@ -18,6 +18,7 @@
 #include <QStringList>
 #include <QtGlobal>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -58,9 +59,18 @@ int image(const Commande& c) {
 }
 
 int table(const Commande& c) {
-    Tableau t;
+    const Format format = c.format.value_or(isatty(STDOUT_FILENO) ? Format::texte : Format::csv);
+    bool complet = true;
     if (c.sorte == Sorte::jours) {
-        t = jours(c.debut, c.fin);
+        // Written as the days come, so that a long range needs no more memory than a short one.
+        Ecriture e(colonnesjours(), format, separateurdecimal);
+        ecrissortie(e.debut());
+        jours(c.debut, c.fin, [&](std::vector<Ligne>&& lignes) {
+            complet = complet && std::all_of(lignes.begin(), lignes.end(),
+                                             [](const Ligne& l) { return l.calculee; });
+            ecrissortie(e.suite(lignes));
+        });
+        ecrissortie(e.fin());
     } else {
         const Calcul calcul = c.sorte == Sorte::mesure ? Calcul::mesure : Calcul::prevision;
         std::vector<Saisie> saisies;
@@ -73,11 +83,11 @@ int table(const Commande& c) {
             }
             saisies = decoupe(lisentree());
         }
-        t = mesures(calcul, saisies);
+        const Tableau t = mesures(calcul, saisies);
+        complet = t.complet();
+        ecrissortie(ecris(t, format, separateurdecimal));
     }
-    const Format format = c.format.value_or(isatty(STDOUT_FILENO) ? Format::texte : Format::csv);
-    ecrissortie(ecris(t, format, separateurdecimal));
-    return t.complet() ? EXIT_SUCCESS : EXIT_FAILURE;
+    return complet ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
 } // namespace
