@@ -59,7 +59,7 @@ void coeur(benchmark::State& state) {
     for (auto _ : state) {
         long fautes = 0;
         for (sys_days j = p.debut; j <= p.fin; j += days{1}) {
-            const Declinaison d = calculdeclinaison(numerojour(j, premierjour));
+            Declinaison d = calculdeclinaison(numerojour(j, premierjour));
             benchmark::DoNotOptimize(d);
             try {
                 benchmark::DoNotOptimize(calculascension(d.L, d.delta));

@@ -317,6 +317,30 @@ class Statuts(unittest.TestCase):
         self.assertEqual(lance("--version")[1], b"halvoran-table 1.5.0\n")
 
 
+class EntreesSorties(unittest.TestCase):
+    """A failure to read or write is said in French, with exit status 1, never taken for
+    success."""
+
+    def test_sortie_pleine(self):
+        with open("/dev/full", "wb") as pleine:
+            p = subprocess.run([PROGRAMME, "jours", "2024-01-01", "2024-12-31"], stdout=pleine,
+                               capture_output=False, stderr=subprocess.PIPE, check=False)
+        self.assertEqual(p.returncode, 1)
+        self.assertEqual(p.stderr.decode(), "halvoran-table : impossible d'écrire sur la sortie "
+                                            "standard : plus de place sur le disque.\n")
+
+    def test_entree_illisible(self):
+        dossier = os.open("/", os.O_RDONLY)
+        try:
+            p = subprocess.run([PROGRAMME, "rayon"], stdin=dossier, capture_output=True,
+                               check=False)
+        finally:
+            os.close(dossier)
+        self.assertEqual((p.returncode, p.stdout), (1, b""))
+        self.assertEqual(p.stderr.decode(), "halvoran-table : impossible de lire l'entrée "
+                                            "standard : c'est un dossier.\n")
+
+
 class Reglages(unittest.TestCase):
     def test_separateur_des_reglages_regionaux(self):
         for locale, texte, sep in (("fr_FR.UTF-8", "14,28 °", ";"), ("de_DE.UTF-8", "14,28 °", ";"),
