@@ -1,5 +1,7 @@
 #include "ecran.h"
 
+#include "visibles.h"
+
 #include <QChar>
 #include <QStringView>
 
@@ -39,51 +41,10 @@ Caractere litavant(const QString& texte, qsizetype i, qsizetype debut) {
     return {c.unicode(), 1};
 }
 
-// Default-ignorable characters that are no format characters: they show nothing either.
-bool ignorable(char32_t c) {
-    return c == 0x034F || c == 0x115F || c == 0x1160 || c == 0x17B4 || c == 0x17B5 ||
-           (c >= 0x180B && c <= 0x180F) || c == 0x2065 || c == 0x3164 ||
-           (c >= 0xFE00 && c <= 0xFE0F) || c == 0xFFA0 || (c >= 0xFFF0 && c <= 0xFFF8) ||
-           (c >= 0xE0000 && c <= 0xE0FFF);
-}
-
-bool invisible(char32_t c) {
-    if (c >= 0x20 && c < 0x7F) {
-        return false; // printable ASCII, most of any text: first, and quick
-    }
-    if (c <= 0x9F) {
-        return true; // C0, DEL, C1
-    }
-    switch (QChar::category(c)) {
-    case QChar::Other_Format:
-    case QChar::Separator_Line:
-    case QChar::Separator_Paragraph:
-    case QChar::Other_Surrogate:
-        return true;
-    default:
-        return ignorable(c);
-    }
-}
-
-// How an invisible character is written out.
-QString ecrit(char32_t c) {
-    switch (c) {
-    case u'\t':
-        return QStringLiteral("[tabulation]");
-    case u'\n':
-        return QStringLiteral("[saut de ligne]");
-    case u'\r':
-        return QStringLiteral("[retour chariot]");
-    default:
-        return QStringLiteral("[U+") + QString::number(c, 16).toUpper().rightJustified(4, u'0') +
-               u']';
-    }
-}
-
 // Its length on screen, in UTF-16 units: other than its length in the text exactly when it is
 // written out.
 qsizetype longueur(Caractere c) {
-    return invisible(c.code) ? ecrit(c.code).size() : c.taille;
+    return invisible(c.code) ? ecritinvisible(c.code).size() : c.taille;
 }
 
 // Where a line may break: a blank that is not a no-break space.
@@ -125,7 +86,7 @@ class Sortie {
         for (qsizetype i = debut; i < fin;) {
             const Caractere c = lit(texte, i, fin);
             if (invisible(c.code)) {
-                ajoute(ecrit(c.code));
+                ajoute(ecritinvisible(c.code));
             } else {
                 ajoute(QStringView(texte).sliced(i, c.taille));
             }

@@ -29,14 +29,14 @@ inline constexpr qsizetype longueurecran = 1000;
 //    the quoted part loses characters, so that the message's own words stay whole (down to a
 //    quote of " … " alone); 600 and 200 units at the default limit for a text that quotes
 //    nothing.
-// 2. Made visible: a character that shows nothing or moves the text is written out. Tab, line
-//    feed and carriage return, which pastes carry most, as "[tabulation]", "[saut de ligne]"
-//    and "[retour chariot]"; every other control (C0, DEL, C1), format character (bidi
-//    controls, zero-width spaces and joiners, the byte order mark, soft hyphen, ...), line or
-//    paragraph separator, other default-ignorable character or lone surrogate as "[U+202E]",
-//    its code in hexadecimal: plain ASCII, in every font, and read aloud as it is written. The
-//    Control Pictures block (U+2400) would be shorter, but no font of a bare Debian desktop
-//    draws it.
+// 2. Made visible: a character that shows nothing or moves the text is written out (visibles.h,
+//    which halvoran-table's columns share). Tab, line feed and carriage return, which pastes
+//    carry most, as "[tabulation]", "[saut de ligne]" and "[retour chariot]"; every other control
+//    (C0, DEL, C1), format character (bidi controls, zero-width spaces and joiners, the byte order
+//    mark, soft hyphen, ...), line or paragraph separator, other default-ignorable character or
+//    lone surrogate as "[U+202E]", its code in hexadecimal: plain ASCII, in every font, and read
+//    aloud as it is written. The Control Pictures block (U+2400) would be shorter, but no font of a
+//    bare Debian desktop draws it.
 // 3. Break opportunities: a zero-width space after every 16 characters without a breaking
 //    space (never inside a written-out character), so that a long paste wraps.
 // 4. Direction: when the text holds a right-to-left letter or Arabic digit, a left-to-right mark

@@ -1,5 +1,7 @@
 #include "formats.h"
 
+#include "visibles.h"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -43,24 +45,6 @@ QString cellule(const Valeur& v) {
 }
 
 // --- texte ---------------------------------------------------------------------------------
-
-QString visible(const QString& t) {
-    QString v;
-    v.reserve(t.size());
-    for (const QChar c : t) {
-        const char16_t u = c.unicode();
-        if (u < 0x20) {
-            v += QChar(char16_t(0x2400 + u));
-        } else if (u == 0x7F) {
-            v += QChar(char16_t(0x2421));
-        } else if (u >= 0x80 && u < 0xA0) {
-            v += QChar(QChar::ReplacementCharacter);
-        } else {
-            v += c;
-        }
-    }
-    return v;
-}
 
 // Characters on screen: a surrogate pair is one.
 qsizetype largeur(const QString& t) {

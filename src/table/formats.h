@@ -12,8 +12,9 @@
 
 enum class Format {
     // Aligned columns for a terminal: the headings, then one line per row, two blanks between
-    // columns; a column empty in every row is left out. Control characters are shown as their
-    // pictures (U+2400 to U+2421; C1 controls as U+FFFD), never sent to the terminal.
+    // columns; a column empty in every row is left out. The characters that show nothing or
+    // move the text are written out as the error box writes them ("[tabulation]", "[U+001B]":
+    // visibles.h), never sent to the terminal.
     texte,
     // RFC 4180: a heading row, then one record per row, each ending in CR LF; a field holding
     // the field separator, a quote, a CR or a LF is quoted, its quotes doubled. Texts are written

@@ -183,16 +183,23 @@ class Etranges(unittest.TestCase):
             j = lance(*arguments, "--format", "json", entree=entree)[1]
             self.verifie(c, j, separateur_csv, textes)
 
-    def test_texte_montre_les_controles(self):
+    def test_texte_ecrit_les_invisibles(self):
+        # As the error box writes them on screen: nothing reaches the terminal that it would
+        # act on, or that would move the text.
         statut, sortie, _ = lance("rayon", "--hauteur", "1", "--latitude", "2", "--duree", "3",
-                                  "--declinaison", "a\x1b[2Jb\tc\nd\x85", "--format", "texte")
+                                  "--declinaison", "a\x1b[2Jb\tc\nd\x85e\u202ef\u200b",
+                                  "--format", "texte")
         self.assertEqual(statut, 1)
         texte = sortie.decode()
-        self.assertNotIn("\x1b", texte)
-        self.assertNotIn("\t", texte)
-        self.assertNotIn("\x85", texte)
         self.assertEqual(texte.count("\n"), 2)
-        self.assertIn("'a\u241b[2Jb\u2409c\u240ad\ufffd' n'est pas", texte)
+        self.assertTrue(all(c == "\n" or (" " <= c != "\x7f" and not 0x80 <= ord(c) < 0xa0)
+                            for c in texte))
+        attendu = ("a[U+001B][2Jb[tabulation]c[saut de ligne]d[U+0085]e[U+202E]f[U+200B]")
+        self.assertIn(f"'{attendu}' n'est pas", texte)
+        self.assertNotIn("\u202e", texte)
+        # The columns stay aligned: the message starts at the same place as its heading.
+        titres, ligne = texte.splitlines()
+        self.assertEqual(ligne.index("'a["), titres.index("message"))
 
 
 class Statuts(unittest.TestCase):
