@@ -364,6 +364,34 @@ class Reglages(unittest.TestCase):
         self.assertEqual(sortie, b"date,jour,d\xc3\xa9clinaison,ascension droite,message\r\n"
                                  b"2003-04-29,37374,14.28 \xc2\xb0,2 h 16 min,\r\n")
 
+    def test_texte_par_defaut_sur_un_terminal(self):
+        maitre, esclave = os.openpty()
+        try:
+            e = dict(os.environ, LC_ALL="fr_FR.UTF-8", LANG="fr_FR.UTF-8")
+            p = subprocess.run([PROGRAMME, "rayon", "--hauteur", "1,3", "--latitude", "45",
+                                "--duree", "12,39", "--declinaison", "0"], stdout=esclave,
+                               stderr=subprocess.PIPE, env=e, timeout=60, check=False)
+            os.close(esclave)
+            esclave = None
+            lu = b""
+            while True:
+                try:
+                    morceau = os.read(maitre, 4096)
+                except OSError:  # EIO once the terminal's other end is closed
+                    break
+                if not morceau:
+                    break
+                lu += morceau
+        finally:
+            os.close(maitre)
+            if esclave is not None:
+                os.close(esclave)
+        self.assertEqual((p.returncode, p.stderr), (0, b""))
+        # The terminal turns LF into CR LF. No "ligne" column: a row given by options has none.
+        self.assertEqual(lu.decode().replace("\r\n", "\n"), (
+            "hauteur (m)  latitude (°)  durée (s)  déclinaison (°)  rayon\n"
+            "1,3          45            12,39      0                6405,1 km\n"))
+
     def test_sans_bureau(self):
         # No display, and a platform that does not exist: the tables need none of Qt's GUI.
         env = {"DISPLAY": "", "WAYLAND_DISPLAY": "", "QT_QPA_PLATFORM": "inexistante"}
