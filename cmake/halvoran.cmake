@@ -37,3 +37,12 @@ function(halvoran_couche nom)
     set_property(GLOBAL APPEND PROPERTY HALVORAN_COUCHES ${nom})
     set_property(GLOBAL PROPERTY HALVORAN_PERMIS_${nom} ${ARGN})
 endfunction()
+
+# Every target that links Qt Test in this folder and below gets tests/attente.h before its
+# sources: Qt 6.8's QTRY_* macros with their conversions written out, so that the tests' own
+# -Wconversion stays on.
+function(halvoran_qtest)
+    set(entete ${PROJECT_SOURCE_DIR}/tests/attente.h)
+    set_property(TARGET Qt6::Test APPEND PROPERTY INTERFACE_COMPILE_OPTIONS
+        "$<IF:$<CXX_COMPILER_ID:MSVC>,/FI${entete},SHELL:-include ${entete}>")
+endfunction()
