@@ -50,7 +50,8 @@ void soleil(benchmark::State& state) {
     for (auto _ : state) {
         benchmark::DoNotOptimize(n);
         const Declinaison d = calculdeclinaison(n);
-        const Ascension a = calculascension(d.L, d.delta);
+        // Not const: Benchmark 1.8 deprecates DoNotOptimize on a const object.
+        Ascension a = calculascension(d.L, d.delta);
         benchmark::DoNotOptimize(a);
     }
 }

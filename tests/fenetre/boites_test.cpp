@@ -80,7 +80,12 @@ void Boites::proprietaire() {
         saisit(f.Edit3, "45");
     }
     if (!active) {
+        // Nothing public clears the active window: Qt 6.5 deprecates this call for
+        // QWidget::activateWindow, which can only make one active.
+        QT_WARNING_PUSH
+        QT_WARNING_DISABLE_DEPRECATED
         QApplication::setActiveWindow(nullptr);
+        QT_WARNING_POP
         QCOMPARE(QApplication::activeWindow(), nullptr);
     }
 
