@@ -70,11 +70,15 @@ if [ -f "$desktop" ]; then
     clef Comment | grep -q 'Soleil' || faute "the Comment is not the French one"
 fi
 if [ -f "$metainfo" ]; then
-    sortie=$(appstreamcli validate --no-net --no-color "$metainfo" 2>&1) || {
-        echo "$sortie"
-        faute "appstreamcli validate: $metainfo"
-    }
-    echo "$sortie" | grep -E '^[EWI]:' && faute "appstreamcli reports errors, warnings or remarks"
+    # Errors and warnings fail; the remarks left (I:) are shown, explained. The file names its
+    # developer in the form AppStream 0.16 (Debian 12) reads and in the one 1.0 (Debian 13)
+    # wants, so each validator remarks on the form it does not know.
+    echo "$(appstreamcli --version | head -n 1), validate:"
+    code=0
+    sortie=$(appstreamcli validate --no-net --no-color --explain "$metainfo" 2>&1) || code=$?
+    echo "$sortie"
+    ((code == 0)) || faute "appstreamcli validate failed (exit status $code): $metainfo"
+    grep -qE '^[EW]:' <<<"$sortie" && faute "appstreamcli reports errors or warnings"
     grep -q "<id>$appid</id>" "$metainfo" || faute "the metainfo id is not $appid"
     grep -q "<launchable type=\"desktop-id\">$appid.desktop</launchable>" "$metainfo" ||
         faute "the metainfo does not launch $appid.desktop"
