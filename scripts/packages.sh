@@ -1,7 +1,8 @@
 # Sourced by scripts/run and scripts/test: makes sure the Debian packages a step needs are
 # installed, installing the missing ones through apt-get (with sudo when not root).
 
-# Debian 12 package names, by purpose.
+# Package names, by purpose: the same on Debian 12 and 13 (13's libraries carry the 64-bit
+# time_t rename, libqt6core6t64, but their -dev packages keep their names).
 HALVORAN_PKG_BUILD="cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev libmpfr-dev fonts-liberation"
 HALVORAN_PKG_RUN="qt6-qpa-plugins qt6-translations-l10n"
 # The installation test validates the installed tree with desktop-file-validate, appstreamcli,
@@ -17,9 +18,13 @@ HALVORAN_PKG_BUREAU="xvfb openbox x11-utils x11-xkb-utils xdotool xclip imagemag
 # What `cmake --workflow --preset ci` needs beyond that (halvoran_need_ci): clang for the
 # sanitizer build, dpkg-shlibdeps for the package, the cross compiler, qemu and the target's
 # libraries from Debian multiarch for the aarch64 run.
-HALVORAN_PKG_SANITIZE="clang libclang-rt-14-dev"
+# libclang-rt-dev is the sanitizer runtime of the release's default clang, as clang is its
+# compiler (clang 14's on Debian 12, clang 19's on Debian 13).
+HALVORAN_PKG_SANITIZE="clang libclang-rt-dev"
 HALVORAN_PKG_DEB="dpkg-dev"
 HALVORAN_PKG_AARCH64="g++-aarch64-linux-gnu qemu-user libmpfr-dev:arm64 libgtest-dev:arm64 libgmock-dev:arm64 qt6-base-dev:arm64"
+# CI's fresh Debian roots (scripts/racine.sh).
+HALVORAN_PKG_RACINE="debootstrap"
 
 say() { printf '%s\n' "$*" >&2; }
 
@@ -40,7 +45,7 @@ halvoran_need() {
         say "This is not a Debian system, so nothing is installed automatically."
         say "Halvoran needs CMake 3.25 or newer, Ninja, a C++20 compiler, Qt 6.4 or newer (Core,"
         say "Gui, Widgets, Svg, Test), GNU MPFR 4, GoogleTest, Google Benchmark and Python 3. The"
-        say "Debian 12 packages are:"
+        say "Debian 12 and 13 packages are:"
         say "  $*"
         local tool
         for tool in cmake ninja c++; do

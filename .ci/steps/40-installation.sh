@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/../.."
 source scripts/packages.sh
-halvoran_need lintian
+halvoran_need lintian dpkg-dev
 [ -f build/ci/identite.sh ] || {
     echo "FAIL: build/ci is not configured (cmake --workflow --preset ci)" >&2
     exit 1
@@ -33,11 +33,22 @@ faute() {
 [ "$(dpkg-deb -f "$deb" Version)" = "${paquet#halvoran_}" ] || faute "package version"
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
-# Computed from the links (libqt6widgets6, libqt6svg6 for halvoran-table, libc6, ...) and the
-# run-time extras no link shows.
+# Computed from the links: the package of each library the programs link (Qt Svg for
+# halvoran-table), as this release names it (libqt6core6 on Debian 12, libqt6core6t64 on
+# Debian 13); then the run-time extras no link shows.
 noms=$(sed 's/ *([^)]*)//g; s/, */\n/g' <<<"$depends")
-for dep in libqt6widgets6 libqt6gui6 libqt6core6 libqt6svg6 libmpfr6 libc6 libstdc++6 qt6-qpa-plugins \
-    fonts-liberation qt6-translations-l10n; do
+multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
+for bib in libQt6Widgets.so.6 libQt6Gui.so.6 libQt6Core.so.6 libQt6Svg.so.6 libmpfr.so.6 libc.so.6 \
+    libstdc++.so.6; do
+    dep=$(dpkg-query -S "*/$multiarch/$bib" 2>/dev/null |
+        sed -n 's/^\([^:, ]*\)\(:[a-z0-9]*\)\{0,1\}: \/.*/\1/p' | head -n 1)
+    if [ -z "$dep" ]; then
+        faute "no installed package holds $bib"
+    else
+        grep -qxF "$dep" <<<"$noms" || faute "Depends lacks $dep ($bib)"
+    fi
+done
+for dep in qt6-qpa-plugins fonts-liberation qt6-translations-l10n; do
     grep -qxF "$dep" <<<"$noms" || faute "Depends lacks $dep"
 done
 
