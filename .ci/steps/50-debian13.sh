@@ -1,0 +1,102 @@
+# shellcheck shell=bash
+# Debian 13 as a newcomer meets it, in fresh minimal roots (scripts/racine.sh: debootstrap
+# --variant=minbase trixie, cached for a week):
+#  1. a clone of the commit under test runs the README's test command, ./scripts/test, which
+#     installs what it needs: no "warning:" in its log, no test skipped;
+#  2. there, the tree's format is checked with that release's clang-format (10-format.sh);
+#  3. in another fresh root, the package built here (build/ci/paquet, Debian 12's when this
+#     machine runs Debian 12) is installed with apt-get, as the README says, and the program
+#     starts offscreen.
+# Needs root, the ci workflow's package and a git clone. Logs in build/debian13.
+set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")/../.."
+source scripts/racine.sh
+source .ci/journal.sh
+halvoran_need git
+
+debut=$SECONDS
+etape() { printf '== %s\n' "$*"; }
+duree() { printf '   (%d s)\n' $((SECONDS - $1)); }
+
+[ -f build/ci/identite.sh ] || {
+    echo "FAIL: build/ci is not configured (cmake --workflow --preset ci)" >&2
+    exit 1
+}
+source build/ci/identite.sh
+debs=(build/ci/paquet/"$paquet"_*.deb)
+deb=${debs[0]}
+[ -f "$deb" ] || {
+    echo "FAIL: no $paquet package in build/ci/paquet (cmake --workflow --preset ci makes it)" >&2
+    exit 1
+}
+commit=$(git rev-parse HEAD)
+[ -z "$(git status --porcelain --untracked-files=no)" ] ||
+    echo "Note: the clone holds commit ${commit:0:12}, without this tree's uncommitted changes."
+journaux=build/debian13
+mkdir -p "$journaux"
+
+t=$SECONDS
+etape "A fresh Debian 13 root"
+racine_ouvre 13
+cat "$racine_base/.halvoran"
+duree $t
+
+t=$SECONDS
+etape "./scripts/test in a clone of ${commit:0:12}, as a newcomer (log: $journaux/test.log)"
+racine_clone "$commit"
+if ! racine_lance bash -c 'cd /root/halvoran && ./scripts/test' >"$journaux/test.log" 2>&1; then
+    tail -n 60 "$journaux/test.log"
+    echo "FAIL: ./scripts/test failed on Debian 13 (log: $journaux/test.log)" >&2
+    exit 1
+fi
+sans_avertissement "$journaux/test.log" "The README test command on Debian 13"
+sans_saut "$journaux/test.log" "The README test command on Debian 13"
+grep -E '^[0-9]+% tests passed' "$journaux/test.log"
+racine_lance dpkg-query -W -f '   ${Package} ${Version}\n' qt6-base-dev g++ cmake libmpfr-dev \
+    libgtest-dev libbenchmark-dev appstream
+duree $t
+
+t=$SECONDS
+etape "The format, with Debian 13's clang-format (log: $journaux/format.log)"
+if ! racine_lance bash -c 'cd /root/halvoran && bash .ci/steps/10-format.sh' \
+    >"$journaux/format.log" 2>&1; then
+    cat "$journaux/format.log"
+    echo "FAIL: Debian 13's clang-format formats the tree otherwise" >&2
+    exit 1
+fi
+racine_lance clang-format --version
+duree $t
+
+t=$SECONDS
+etape "$(basename "$deb"), built here, in another fresh root (log: $journaux/paquet.log)"
+racine_ouvre 13
+cp "$deb" "$racine/root/"
+if ! racine_lance bash -c "cd /root && apt-get update -qq &&
+    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq ./$(basename "$deb")" \
+    >"$journaux/paquet.log" 2>&1; then
+    tail -n 40 "$journaux/paquet.log"
+    echo "FAIL: the package does not install on Debian 13" >&2
+    exit 1
+fi
+echo "   Depends: $(dpkg-deb -f "$deb" Depends)"
+if racine_lance ldd /usr/bin/halvoran | grep 'not found'; then
+    echo "FAIL: the installed program lacks libraries on Debian 13" >&2
+    exit 1
+fi
+# Still running after a few seconds, with nothing said but the offscreen plugin's notice that
+# it has no window manager to pass the size limits to: the window is up and waiting.
+mkdir -m 700 "$racine/tmp/run"
+code=0
+racine_lance env LANG=C.UTF-8 QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=/tmp/run \
+    timeout 4 halvoran >"$journaux/halvoran.log" 2>&1 || code=$?
+if [ "$code" -ne 124 ] ||
+    grep -vxF 'This plugin does not support propagateSizeHints()' "$journaux/halvoran.log"; then
+    cat "$journaux/halvoran.log"
+    echo "FAIL: the installed program did not keep running offscreen (exit status $code)" >&2
+    exit 1
+fi
+echo "   halvoran started offscreen and ran until stopped, with nothing to say."
+duree $t
+
+racine_fin
+echo "Debian 13 checked in $((SECONDS - debut)) s."
