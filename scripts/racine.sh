@@ -11,6 +11,7 @@
 #   racine_lance COMMAND...   runs COMMAND as root inside the last copy opened, with the
 #                             environment of a fresh login (HOME=/root, the standard PATH).
 #   racine_clone COMMIT       clones this repository at COMMIT into /root/halvoran there.
+#   racine_lie DOSSIER CHEMIN this machine's folder DOSSIER seen at CHEMIN there, as it is.
 #   racine_fin                unmounts and removes every copy (also on exit, unless the
 #                             sourcing shell has an EXIT trap of its own: call it there).
 #
@@ -139,6 +140,11 @@ racine_ouvre() {
     cp -L /etc/resolv.conf "$racine/etc/resolv.conf"
 }
 
+racine_lie() {
+    mkdir -p "$racine$2"
+    racine_monte --bind "$1" "$racine$2"
+}
+
 racine_clone() {
     # A detached HEAD there names no branch: the clone's own is named here, with no hint.
     git -c init.defaultBranch=main clone -q --no-checkout "$racine_depot" "$racine/root/halvoran"
@@ -166,8 +172,13 @@ racine_fin() {
         umount "${racine_montages[i]}" 2>/dev/null || umount -l "${racine_montages[i]}" || true
     done
     racine_montages=()
+    # Never through a mount that stayed (/dev, a folder of this machine's): such a copy stays.
     for copie in "${racine_copies[@]}"; do
-        rm -rf "$copie"
+        if grep -qF " $copie/" /proc/self/mounts; then
+            say "racine: $copie still has mounts: left as it is."
+        else
+            rm -rf --one-file-system "$copie"
+        fi
     done
     racine_copies=()
     racine=""

@@ -1,7 +1,6 @@
-# Every C++ source is formatted with the repository's .clang-format.
+# Every C++ source is formatted as clang-format 19 formats it with the repository's .clang-format,
+# whichever release runs the check (scripts/format).
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/../.."
-source scripts/packages.sh
-halvoran_need clang-format git
-git ls-files -z '*.cpp' '*.h' | xargs -0 -r clang-format --dry-run --Werror
+./scripts/format --check
 echo "Sources are formatted."

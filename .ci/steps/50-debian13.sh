@@ -3,8 +3,7 @@
 # --variant=minbase trixie, cached for a week):
 #  1. a clone of the commit under test runs the README's test command, ./scripts/test, which
 #     installs what it needs: no "warning:" in its log, no test skipped;
-#  2. there, the tree's format is checked with that release's clang-format (10-format.sh);
-#  3. in another fresh root, the package built here (build/ci/paquet, Debian 12's when this
+#  2. in another fresh root, the package built here (build/ci/paquet, Debian 12's when this
 #     machine runs Debian 12) is installed with apt-get, as the README says, and the program
 #     starts offscreen.
 # Needs root, the ci workflow's package and a git clone. Logs in build/debian13.
@@ -54,17 +53,6 @@ sans_saut "$journaux/test.log" "The README test command on Debian 13"
 grep -E '^[0-9]+% tests passed' "$journaux/test.log"
 racine_lance dpkg-query -W -f '   ${Package} ${Version}\n' qt6-base-dev g++ cmake libmpfr-dev \
     libgtest-dev libbenchmark-dev appstream
-duree $t
-
-t=$SECONDS
-etape "The format, with Debian 13's clang-format (log: $journaux/format.log)"
-if ! racine_lance bash -c 'cd /root/halvoran && bash .ci/steps/10-format.sh' \
-    >"$journaux/format.log" 2>&1; then
-    cat "$journaux/format.log"
-    echo "FAIL: Debian 13's clang-format formats the tree otherwise" >&2
-    exit 1
-fi
-racine_lance clang-format --version
 duree $t
 
 t=$SECONDS
