@@ -103,8 +103,8 @@ void TForm1::CalculClick(QObject* /*Sender*/) {
 struct Calculcadre {
     Calcul calcul;
     std::array<QLineEdit * TForm1::*, 4> champs;
-    QLabel* TForm1::*resultat;
-    QLineEdit* TForm1::*efface;
+    QLabel* TForm1::* resultat;
+    QLineEdit* TForm1::* efface;
 };
 
 namespace {
@@ -144,7 +144,7 @@ void TForm1::calcule(const Calculcadre& cadre) {
 }
 
 void TForm1::clique(const Calculcadre& cadre) {
-    for (QLineEdit* TForm1::*champ : cadre.champs) {
+    for (QLineEdit* TForm1::* champ : cadre.champs) {
         if ((this->*champ)->text().isEmpty()) {
             return;
         }

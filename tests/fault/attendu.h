@@ -73,9 +73,7 @@ struct nomdeligne {
 // that of the rows themselves, so that GoogleTest finds it.
 namespace {
 template <class Ligne>
-requires requires(const Ligne& ligne) {
-    ligne.nom;
-}
+    requires requires(const Ligne& ligne) { ligne.nom; }
 void PrintTo(const Ligne& ligne, std::ostream* os) {
     *os << ligne.nom;
 }

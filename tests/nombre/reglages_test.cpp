@@ -63,9 +63,7 @@ class Reglages : public testing::TestWithParam<Cas> {
 #endif
         std::feraiseexcept(FE_INEXACT | FE_OVERFLOW | FE_DIVBYZERO | FE_INVALID);
     }
-    void TearDown() override {
-        reglageflottant();
-    }
+    void TearDown() override { reglageflottant(); }
 
     Etat programme_{};
     Separateur sep_{u','};

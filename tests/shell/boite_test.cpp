@@ -292,8 +292,8 @@ void Boitetest::citation_data() {
         << m(QStringLiteral("6[U+FE0F][U+E0041]")) << false;
     QTest::newRow("demi-paire") << QStringLiteral("6") + QChar(0xD83D) + QStringLiteral("4") << 1000
                                 << m(QStringLiteral("6[U+D83D]4")) << false;
-    QTest::newRow("visibles gardés")
-        << QStringLiteral("6\u00A0400 😀 é") << 1000 << m(QStringLiteral("6\u00A0400 😀 é")) << false;
+    QTest::newRow("visibles gardés") << QStringLiteral("6\u00A0400 😀 é") << 1000
+                                     << m(QStringLiteral("6\u00A0400 😀 é")) << false;
     // Written out, invisible characters count in the limit, whole: 746 units left to the
     // quote, 559 before " … " (69 of 8) and at least 187 after it (24).
     QTest::newRow("long, invisibles")
@@ -507,11 +507,8 @@ void Boitetest::ecran() {
         QVERIFY(montre.endsWith(fin));
         QVERIFY(montre.startsWith(u'\'' + ::texteecran(cite).lisible.left(1)));
     } else {
-        surboite(
-            [&] {
-                montreboite({texte, QStringLiteral("Halvoran"), QMessageBox::Critical});
-            },
-            lis);
+        surboite([&] { montreboite({texte, QStringLiteral("Halvoran"), QMessageBox::Critical}); },
+                 lis);
         QCOMPARE(lu, texte);
     }
 

@@ -275,18 +275,14 @@ void compare(const char* commande, const std::vector<Entree>& entrees,
 TEST_F(Releve, Mesures) {
     compare<releve::Mesure>(
         "rayon", releve::mesures(), table().mesures,
-        [](const releve::Mesure& m) {
-            return std::array<double, 4>{m.h, m.phi, m.t, m.delta};
-        },
+        [](const releve::Mesure& m) { return std::array<double, 4>{m.h, m.phi, m.t, m.delta}; },
         &texterayon, QStringLiteral("Le Soleil n'est pas visible..."), "R");
 }
 
 TEST_F(Releve, Previsions) {
     compare<releve::Prevision>(
         "duree", releve::previsions(), table().previsions,
-        [](const releve::Prevision& p) {
-            return std::array<double, 4>{p.h, p.phi, p.delta, p.R};
-        },
+        [](const releve::Prevision& p) { return std::array<double, 4>{p.h, p.phi, p.delta, p.R}; },
         &texteduree, QStringLiteral("Le Soleil ne se recouche pas..."), "t");
 }
 
