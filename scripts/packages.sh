@@ -71,11 +71,20 @@ halvoran_need() {
         fi
         sudo=(sudo)
     fi
-    say "Installing the missing Debian packages: ${missing[*]}"
+    # apt's and the packages' own messages go to a log, so that a build's output holds only
+    # the build's (a fresh Debian 13 gets update-alternatives warnings from imagemagick).
+    local journal
+    journal=$(mktemp "${TMPDIR:-/tmp}/halvoran-apt.XXXXXX")
+    say "Installing the missing Debian packages: ${missing[*]} (apt's log: $journal)"
     # Another installation in progress holds dpkg's lock: wait for it rather than fail.
     local apt=(env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600)
-    "${sudo[@]}" "${apt[@]}" update -qq
-    "${sudo[@]}" "${apt[@]}" install -y -qq --no-install-recommends "${missing[@]}"
+    if ! { "${sudo[@]}" "${apt[@]}" update -qq &&
+        "${sudo[@]}" "${apt[@]}" install -y -qq --no-install-recommends "${missing[@]}"; } \
+        >"$journal" 2>&1; then
+        tail -n 40 "$journal" >&2
+        say "apt-get could not install them (log: $journal)."
+        exit 1
+    fi
 }
 
 # Everything the ci workflow builds with; adds the arm64 architecture to dpkg first (halvoran_need
