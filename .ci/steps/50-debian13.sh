@@ -3,9 +3,10 @@
 # --variant=minbase trixie, cached for a week):
 #  1. a clone of the commit under test runs the README's test command, ./scripts/test, which
 #     installs what it needs: no "warning:" in its log, no test skipped;
-#  2. in another fresh root, the package built here (build/ci/paquet, Debian 12's when this
-#     machine runs Debian 12) is installed with apt-get, as the README says, and the program
-#     starts offscreen.
+#  2. meanwhile, in another fresh root, the package built here (build/ci/paquet, Debian 12's
+#     when this machine runs Debian 12) is installed with apt-get, as the README says; then
+#     its programs find their libraries, the window starts offscreen and halvoran-table
+#     writes a day.
 # Needs root, the ci workflow's package and a git clone. Logs in build/debian13.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/../.."
@@ -35,13 +36,27 @@ journaux=build/debian13
 mkdir -p "$journaux"
 
 t=$SECONDS
-etape "A fresh Debian 13 root"
+etape "Two fresh Debian 13 roots"
 racine_ouvre 13
+essai=$racine
+racine_ouvre 13
+installation=$racine
 cat "$racine_base/.halvoran"
 duree $t
 
+# The package goes into its root while the other builds: both at once.
+nom=$(basename "$deb")
+cp "$deb" "$installation/root/"
+(
+    racine=$installation
+    racine_lance bash -c "cd /root && apt-get update -qq &&
+        DEBIAN_FRONTEND=noninteractive apt-get install -y -qq ./$nom"
+) >"$journaux/paquet.log" 2>&1 &
+pose=$!
+
 t=$SECONDS
 etape "./scripts/test in a clone of ${commit:0:12}, as a newcomer (log: $journaux/test.log)"
+racine=$essai
 racine_clone "$commit"
 if ! racine_lance bash -c 'cd /root/halvoran && ./scripts/test' >"$journaux/test.log" 2>&1; then
     tail -n 60 "$journaux/test.log"
@@ -56,21 +71,21 @@ racine_lance dpkg-query -W -f '   ${Package} ${Version}\n' qt6-base-dev g++ cmak
 duree $t
 
 t=$SECONDS
-etape "$(basename "$deb"), built here, in another fresh root (log: $journaux/paquet.log)"
-racine_ouvre 13
-cp "$deb" "$racine/root/"
-if ! racine_lance bash -c "cd /root && apt-get update -qq &&
-    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq ./$(basename "$deb")" \
-    >"$journaux/paquet.log" 2>&1; then
+etape "$nom, built here, installed with apt-get in the other root (log: $journaux/paquet.log)"
+racine=$installation
+if ! wait "$pose"; then
     tail -n 40 "$journaux/paquet.log"
     echo "FAIL: the package does not install on Debian 13" >&2
     exit 1
 fi
 echo "   Depends: $(dpkg-deb -f "$deb" Depends)"
-if racine_lance ldd /usr/bin/halvoran | grep 'not found'; then
-    echo "FAIL: the installed program lacks libraries on Debian 13" >&2
-    exit 1
-fi
+programmes=$(dpkg-deb -c "$deb" | awk '{print $6}' | sed -n 's|^\./usr/bin/\(.\)|/usr/bin/\1|p')
+for p in $programmes; do
+    if racine_lance ldd "$p" | grep 'not found'; then
+        echo "FAIL: $p lacks libraries on Debian 13" >&2
+        exit 1
+    fi
+done
 # Still running after a few seconds, with nothing said but the offscreen plugin's notice that
 # it has no window manager to pass the size limits to: the window is up and waiting.
 mkdir -m 700 "$racine/tmp/run"
@@ -84,7 +99,18 @@ if [ "$code" -ne 124 ] ||
     exit 1
 fi
 echo "   halvoran started offscreen and ran until stopped, with nothing to say."
+# The command line program: one day's line.
+if ! sortie=$(racine_lance env LANG=C.UTF-8 halvoran-table jours 2003-04-29 2>&1) ||
+    ! jour=$(grep '^2003-04-29,' <<<"$sortie"); then
+    echo "$sortie"
+    echo "FAIL: halvoran-table does not write the day's line on Debian 13" >&2
+    exit 1
+fi
+echo "   halvoran-table jours 2003-04-29: $jour"
 duree $t
 
+t=$SECONDS
+etape "The roots removed"
 racine_fin
+duree $t
 echo "Debian 13 checked in $((SECONDS - debut)) s."
