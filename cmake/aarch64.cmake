@@ -2,7 +2,7 @@
 # libraries that multiarch puts beside the host's (no sysroot), and run the results under
 # qemu-aarch64 so that ctest and gtest_discover_tests work as on the host.
 #
-#   cmake --workflow --preset aarch64
+#   cmake --workflow --preset aarch64      the whole tree, its tests, halvoran_..._arm64.deb
 
 set(CMAKE_SYSTEM_NAME Linux)
 set(CMAKE_SYSTEM_PROCESSOR aarch64)
@@ -30,3 +30,7 @@ endif()
 # Qt's build tools (moc and friends) are the host's.
 set(QT_HOST_PATH /usr)
 set(QT_HOST_PATH_CMAKE_DIR /usr/lib/${CMAKE_HOST_SYSTEM_PROCESSOR}-linux-gnu/cmake)
+
+# Debian's name of the processor, for the package: CPack would ask dpkg, which names the build
+# machine's.
+set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE arm64)

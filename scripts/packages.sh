@@ -17,12 +17,13 @@ HALVORAN_PKG_TEST="libgtest-dev libgmock-dev libbenchmark-dev desktop-file-utils
 HALVORAN_PKG_BUREAU="xvfb openbox x11-utils x11-xkb-utils xdotool xclip imagemagick weston qt6-wayland python3-pyatspi at-spi2-core dbus-daemon"
 # What `cmake --workflow --preset ci` needs beyond that (halvoran_need_ci): clang for the
 # sanitizer build, dpkg-shlibdeps for the package, the cross compiler, qemu and the target's
-# libraries from Debian multiarch for the aarch64 run.
+# libraries from Debian multiarch for the aarch64 run (the window's tests load the arm64 platform
+# plugins, Wayland's included).
 # libclang-rt-dev is the sanitizer runtime of the release's default clang, as clang is its
 # compiler (clang 14's on Debian 12, clang 19's on Debian 13).
 HALVORAN_PKG_SANITIZE="clang libclang-rt-dev"
 HALVORAN_PKG_DEB="dpkg-dev"
-HALVORAN_PKG_AARCH64="g++-aarch64-linux-gnu qemu-user libmpfr-dev:arm64 libgtest-dev:arm64 libgmock-dev:arm64 qt6-base-dev:arm64"
+HALVORAN_PKG_AARCH64="g++-aarch64-linux-gnu qemu-user libmpfr-dev:arm64 libgtest-dev:arm64 libgmock-dev:arm64 qt6-base-dev:arm64 qt6-qpa-plugins:arm64 qt6-wayland:arm64"
 # CI's fresh Debian roots (scripts/racine.sh).
 HALVORAN_PKG_RACINE="debootstrap"
 
