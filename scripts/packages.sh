@@ -24,8 +24,10 @@ HALVORAN_PKG_BUREAU="xvfb openbox x11-utils x11-xkb-utils xdotool xclip imagemag
 HALVORAN_PKG_SANITIZE="clang libclang-rt-dev"
 HALVORAN_PKG_DEB="dpkg-dev"
 HALVORAN_PKG_AARCH64="g++-aarch64-linux-gnu qemu-user libmpfr-dev:arm64 libgtest-dev:arm64 libgmock-dev:arm64 qt6-base-dev:arm64 qt6-qpa-plugins:arm64 qt6-wayland:arm64"
-# CI's fresh Debian roots (scripts/racine.sh).
+# CI's fresh Debian roots (scripts/racine.sh), and those of another processor, run by the kernel
+# through qemu.
 HALVORAN_PKG_RACINE="debootstrap"
+HALVORAN_PKG_EMULATION="qemu-user-static binfmt-support"
 
 say() { printf '%s\n' "$*" >&2; }
 

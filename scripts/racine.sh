@@ -4,9 +4,11 @@
 # runs, and entered through throwaway copies so that every run starts from the bare root.
 #
 #   source scripts/racine.sh
-#   racine_ouvre VERSION      a fresh copy of Debian VERSION's root (12 or 13), this machine's
-#                             architecture: an overlay on the cached root, with /proc, /sys and
-#                             /dev mounted, /tmp on this machine's file system and its
+#   racine_ouvre VERSION [ARCH]
+#                             a fresh copy of Debian VERSION's root (12 or 13), for Debian's
+#                             architecture ARCH (this machine's by default; arm64 runs through
+#                             qemu-user-static): an overlay on the cached root, with /proc, /sys
+#                             and /dev mounted, /tmp on this machine's file system and its
 #                             resolv.conf; sets `racine` to its folder.
 #   racine_lance COMMAND...   runs COMMAND as root inside the last copy opened, with the
 #                             environment of a fresh login (HOME=/root, the standard PATH).
@@ -15,8 +17,9 @@
 #   racine_fin                unmounts and removes every copy (also on exit, unless the
 #                             sourcing shell has an EXIT trap of its own: call it there).
 #
-# The cached root is ${XDG_CACHE_HOME:-$HOME/.cache}/halvoran/debian<VERSION>-<arch>, made
-# again when it is missing or older than a week. Needs root (debootstrap, mount, chroot).
+# The cached root is ${XDG_CACHE_HOME:-$HOME/.cache}/halvoran/debian<VERSION>-<ARCH>, made
+# again when it is missing or older than a week. Needs root (debootstrap, mount, chroot; for
+# another processor, the kernel's binfmt_misc, which it mounts and fills when it is not).
 #
 # Run as a command, it runs one in a fresh copy, from a clone of this repository's HEAD:
 #   bash scripts/racine.sh 13 ./scripts/test
@@ -26,7 +29,7 @@
 source "$(dirname "${BASH_SOURCE[0]}")/packages.sh"
 
 racine_depot=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-racine_copies=()   # folders of the copies opened, each holding its mounts
+racine_copies=()  # folders of the copies opened, each holding its mounts
 racine_montages=() # mount points, in the order they were mounted
 racine=""
 
@@ -55,20 +58,38 @@ racine_miroir() {
     echo "$uri"
 }
 
+# The kernel runs programs of Debian's architecture $1 through qemu-user-static (a registration
+# that opens its interpreter at once, so that it works inside a chroot too).
+racine_etranger() {
+    local qemu
+    case $1 in
+    arm64) qemu=aarch64 ;;
+    *) racine_echec "no emulator known for the architecture \"$1\"" || return 1 ;;
+    esac
+    # shellcheck disable=SC2086
+    halvoran_need $HALVORAN_PKG_EMULATION
+    if ! mountpoint -q /proc/sys/fs/binfmt_misc; then
+        mount -t binfmt_misc binfmt_misc /proc/sys/fs/binfmt_misc ||
+            racine_echec "cannot mount binfmt_misc" || return 1
+    fi
+    [ -e /proc/sys/fs/binfmt_misc/qemu-$qemu ] || update-binfmts --enable "qemu-$qemu" ||
+        racine_echec "cannot register qemu-$qemu with binfmt_misc" || return 1
+}
+
 # Whether the cached root in folder $1 is there and less than a week old.
 racine_fraiche() {
     [ -f "$1/.halvoran" ] && [ -n "$(find "$1/.halvoran" -mmin -10080)" ]
 }
 
-# Makes Debian $1's root (code name $2) in folder $3, replacing what is there.
+# Makes Debian $1's root (code name $2) in folder $3 for architecture $4, replacing what is
+# there.
 racine_fait() {
-    local version=$1 nom=$2 dossier=$3 arch miroir neuf=$3.neuf
-    arch=$(dpkg --print-architecture)
+    local version=$1 nom=$2 dossier=$3 arch=$4 miroir neuf=$3.neuf
     # shellcheck disable=SC2086
     halvoran_need $HALVORAN_PKG_RACINE
     miroir=$(racine_miroir) || return 1
     rm -rf "$neuf"
-    say "racine: debootstrap --variant=minbase $nom from $miroir, into $dossier"
+    say "racine: debootstrap --variant=minbase --arch=$arch $nom from $miroir, into $dossier"
     if ! debootstrap --variant=minbase --arch="$arch" "$nom" "$neuf" "$miroir" >"$neuf.log" 2>&1; then
         tail -n 30 "$neuf.log" >&2
         racine_echec "debootstrap failed (log: $neuf.log)"
@@ -83,30 +104,31 @@ racine_fait() {
     rm -f "$neuf.log"
 }
 
-# Makes sure Debian $1's cached root is there and less than a week old; sets racine_base to
-# its folder. Holds a shared lock on it for as long as the sourcing shell lives, so that no
-# other run replaces it while it is in use.
+# Makes sure Debian $1's cached root for architecture $2 is there and less than a week old;
+# sets racine_base to its folder. Holds a shared lock on it for as long as the sourcing shell
+# lives, so that no other run replaces it while it is in use.
 declare -gA racine_bases=()
 racine_cache() {
-    local version=$1 nom dossier fd
-    if [ -n "${racine_bases[$version]:-}" ]; then
-        racine_base=${racine_bases[$version]}
+    local version=$1 arch=$2 nom dossier fd
+    if [ -n "${racine_bases[$version-$arch]:-}" ]; then
+        racine_base=${racine_bases[$version-$arch]}
         return 0
     fi
     nom=$(racine_nom "$version") || return 1
-    dossier=${XDG_CACHE_HOME:-$HOME/.cache}/halvoran/debian$version-$(dpkg --print-architecture)
+    dossier=${XDG_CACHE_HOME:-$HOME/.cache}/halvoran/debian$version-$arch
     mkdir -p "$(dirname "$dossier")"
     exec {fd}>"$dossier.verrou"
     if ! racine_fraiche "$dossier"; then
         # Made again only while no other run uses it; waited for when there is none yet.
         if flock -x -n "$fd" || { [ ! -f "$dossier/.halvoran" ] && flock -x "$fd"; }; then
-            racine_fraiche "$dossier" || racine_fait "$version" "$nom" "$dossier" || return 1
+            racine_fraiche "$dossier" || racine_fait "$version" "$nom" "$dossier" "$arch" ||
+                return 1
         else
             say "racine: the cached Debian $version root is more than a week old but in use: kept."
         fi
     fi
     flock -s "$fd"
-    racine_bases[$version]=$dossier
+    racine_bases[$version-$arch]=$dossier
     racine_base=$dossier
 }
 
@@ -116,10 +138,11 @@ racine_monte() {
 }
 
 racine_ouvre() {
-    local version=$1 copie
+    local version=$1 arch=${2:-$(dpkg --print-architecture)} copie
     [ "$(id -u)" -eq 0 ] || racine_echec "a root of its own needs root (run this as root)" ||
         return 1
-    racine_cache "$version" || return 1
+    [ "$arch" = "$(dpkg --print-architecture)" ] || racine_etranger "$arch" || return 1
+    racine_cache "$version" "$arch" || return 1
     copie=$(mktemp -d "${TMPDIR:-/tmp}/racine.XXXXXX")
     racine_copies+=("$copie")
     # A shell with an EXIT trap of its own calls racine_fin from it.
