@@ -15,7 +15,12 @@ source tests/installation/fichiers.sh
 
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
-debs=(build/ci/paquet/"$paquet"_*.deb)
+if (($#)); then
+    # Another package of this tree, named from the repository root (the arm64 one, 55-arm64.sh).
+    debs=("$1")
+else
+    debs=(build/ci/paquet/"$paquet"_*.deb)
+fi
 deb=${debs[0]}
 [ -f "$deb" ] || {
     echo "FAIL: no $paquet package in build/ci/paquet (cmake --workflow --preset ci makes it)" >&2

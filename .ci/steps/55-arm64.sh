@@ -1,0 +1,143 @@
+# shellcheck shell=bash
+# The arm64 package (the aarch64 workflow's, build/aarch64/paquet) on arm64 Debian, as a
+# Raspberry Pi or an ARM laptop gets it:
+#  1. its name, version, Depends, contents and lintian, as the amd64 package's
+#     (40-installation.sh), with Architecture arm64 and an aarch64 program;
+#  2. in a fresh Debian 12 arm64 root (scripts/racine.sh: debootstrap --arch=arm64, run through
+#     qemu-user-static, cached a week), apt-get installs it, with faketime; the installed
+#     halvoran starts offscreen, then, under LANG=fr_FR.UTF-8 with today 29 April 2003, paints
+#     its window on an X server of this machine (Xvfb and openbox): build/arm64/fenetre-arm64.png;
+#  3. the amd64 package (build/ci/paquet), in a fresh Debian 12 amd64 root, paints the same
+#     window in the same way: build/arm64/fenetre-amd64.png. The two pictures must be the same
+#     to the pixel; otherwise build/arm64/difference.png shows where they differ.
+# Only the installed program runs emulated: the tests ran under qemu in the aarch64 workflow.
+# The packages apt-get fetches are kept between runs beside each cached root
+# (debian12-<arch>.apt). Needs root, and both workflows' packages. Logs in build/arm64.
+set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")/../.."
+source scripts/racine.sh
+source scripts/bureau.sh
+trap 'racine_fin; bureau_fin' EXIT
+
+debut=$SECONDS
+etape() { printf '== %s\n' "$*"; }
+duree() { printf '   (%d s)\n' $((SECONDS - $1)); }
+echec() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+[ -f build/ci/identite.sh ] || echec "build/ci is not configured (cmake --workflow --preset ci)"
+source build/ci/identite.sh
+natif=$(dpkg --print-architecture)
+debs=(build/aarch64/paquet/"$paquet"_arm64.deb build/ci/paquet/"$paquet"_"$natif".deb)
+for deb in "${debs[@]}"; do
+    [ -f "$deb" ] || echec "no $deb (cmake --workflow --preset ci makes both packages)"
+done
+journaux=build/arm64
+rm -rf "$journaux"
+mkdir -p "$journaux"
+jour="2003-04-29 12:00:00"
+
+t=$SECONDS
+etape "$(basename "${debs[0]}"): contents, Depends and lintian (log: $journaux/paquet.log)"
+if ! bash .ci/steps/40-installation.sh "${debs[0]}" >"$journaux/paquet.log" 2>&1; then
+    cat "$journaux/paquet.log"
+    echec "the arm64 package"
+fi
+grep -E '^(Depends|Package):' "$journaux/paquet.log" | sed 's/^/   /'
+[ "$(dpkg-deb -f "${debs[0]}" Architecture)" = arm64 ] || echec "the package's architecture is not arm64"
+dpkg-deb -x "${debs[0]}" "$journaux/contenu"
+programme=$(file -b "$journaux/contenu/usr/bin/halvoran")
+echo "   usr/bin/halvoran: $programme"
+grep -q 'ARM aarch64' <<<"$programme" || echec "the packaged program is not built for aarch64"
+rm -rf "$journaux/contenu"
+duree $t
+
+# Installs package $1 of architecture $2 in a fresh Debian 12 root of that architecture, starts
+# it offscreen, then paints its window on this machine's X server into the picture $3.
+peint() {
+    local deb=$1 arch=$2 image=$3 t=$SECONDS archives code fenetre
+    etape "$(basename "$deb") in a fresh Debian 12 $arch root (log: $journaux/$arch.log)"
+    racine_ouvre 12 "$arch"
+    archives=$racine_base.apt
+    mkdir -p "$archives/partial"
+    racine_monte --bind "$archives" "$racine/var/cache/apt/archives"
+    cp "$deb" "$racine/root/"
+    # The throwaway root needs no fsync of each file it unpacks.
+    if ! racine_lance bash -c "apt-get update -qq && DEBIAN_FRONTEND=noninteractive \
+        apt-get install -y -qq --no-install-recommends -o Dpkg::Options::=--force-unsafe-io \
+        /root/$(basename "$deb") faketime" >"$journaux/$arch.log" 2>&1; then
+        tail -n 40 "$journaux/$arch.log"
+        echec "the package does not install on Debian 12 $arch"
+    fi
+    echo "   installed with $(grep -c '^Setting up' "$journaux/$arch.log") packages"
+    if racine_lance ldd /usr/bin/halvoran | grep 'not found'; then
+        echec "the installed program lacks libraries on Debian 12 $arch"
+    fi
+    duree $t
+
+    t=$SECONDS
+    # Still running after a few seconds, with nothing said but the offscreen plugin's notice
+    # that it has no window manager to pass the size limits to: the window is up and waiting.
+    mkdir -m 700 "$racine/tmp/run"
+    code=0
+    racine_lance env LANG=fr_FR.UTF-8 QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=/tmp/run \
+        timeout 8 halvoran >"$journaux/$arch-offscreen.log" 2>&1 || code=$?
+    if [ "$code" -ne 124 ] ||
+        grep -vxF 'This plugin does not support propagateSizeHints()' "$journaux/$arch-offscreen.log"; then
+        cat "$journaux/$arch-offscreen.log"
+        echec "the installed program did not keep running offscreen (exit status $code)"
+    fi
+    echo "   halvoran started offscreen and ran until stopped, with nothing to say."
+
+    # This machine's X server, reached through its socket folder.
+    mkdir -p "$racine/tmp/.X11-unix"
+    racine_monte --bind /tmp/.X11-unix "$racine/tmp/.X11-unix"
+    racine_lance env DISPLAY="$DISPLAY" LANG=fr_FR.UTF-8 XDG_RUNTIME_DIR=/tmp/run \
+        faketime "$jour" halvoran >"$journaux/$arch-x11.log" 2>&1 &
+    local pid=$!
+    fenetre=$(bureau_fenetre Halvoran 60) || {
+        cat "$journaux/$arch-x11.log"
+        echec "no window of the installed program on $DISPLAY"
+    }
+    # Painted once two pictures taken half a second apart are the same.
+    local avant="$journaux/avant.png" fin=$((SECONDS + 30))
+    import -window "$fenetre" "$avant"
+    while :; do
+        sleep 0.5
+        import -window "$fenetre" "$image"
+        cmp -s "$avant" "$image" && break
+        ((SECONDS < fin)) || echec "the window of the $arch program did not settle in 30 s"
+        cp "$image" "$avant"
+    done
+    rm -f "$avant"
+    echo "   $image: $(identify -format '%w x %h' "$image"), faketime \"$jour\""
+    # Closed as a user closes it, through the window manager: the program ends, status 0.
+    wmctrl -i -c "$fenetre"
+    code=0
+    timeout 30 tail --pid="$pid" -f /dev/null || echec "the $arch program did not end once closed"
+    wait "$pid" || code=$?
+    racine_fin
+    if [ "$code" -ne 0 ] || [ -s "$journaux/$arch-x11.log" ]; then
+        cat "$journaux/$arch-x11.log"
+        echec "the installed program ended with status $code, or had something to say on X11"
+    fi
+    duree $t
+}
+
+halvoran_need wmctrl
+bureau_x11
+peint "${debs[0]}" arm64 "$journaux/fenetre-arm64.png"
+peint "${debs[1]}" "$natif" "$journaux/fenetre-$natif.png"
+
+etape "The two windows compared"
+ecarts=$(compare -metric AE "$journaux/fenetre-arm64.png" "$journaux/fenetre-$natif.png" \
+    "$journaux/difference.png" 2>&1) || true
+if [ "$ecarts" != 0 ]; then
+    echec "the arm64 window differs from the $natif one in $ecarts pixels ($journaux/difference.png)"
+fi
+rm -f "$journaux/difference.png"
+echo "   the same, pixel for pixel: $journaux/fenetre-arm64.png and $journaux/fenetre-$natif.png"
+
+echo "arm64 checked in $((SECONDS - debut)) s."
