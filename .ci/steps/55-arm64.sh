@@ -9,7 +9,8 @@
 #     its window on an X server of this machine (Xvfb and openbox): build/arm64/fenetre-arm64.png;
 #  3. the amd64 package (build/ci/paquet), in a fresh Debian 12 amd64 root, paints the same
 #     window in the same way: build/arm64/fenetre-amd64.png. The two pictures must be the same
-#     to the pixel; otherwise build/arm64/difference.png shows where they differ.
+#     to the pixel; otherwise build/arm64/difference.png shows where they differ. So must the
+#     pictures the window tests of both builds painted offscreen (fenetre.disposition).
 # Only the installed program runs emulated: the tests ran under qemu in the aarch64 workflow.
 # The packages apt-get fetches are kept between runs beside each cached root
 # (debian12-<arch>.apt). Needs root, and both workflows' packages. Logs in build/arm64.
@@ -139,5 +140,17 @@ if [ "$ecarts" != 0 ]; then
 fi
 rm -f "$journaux/difference.png"
 echo "   the same, pixel for pixel: $journaux/fenetre-arm64.png and $journaux/fenetre-$natif.png"
+
+# The picture fenetre.disposition takes offscreen, through the test's own window, in both
+# builds.
+hors=(build/aarch64/tests/fenetre/fenetre.png build/ci/tests/fenetre/fenetre.png)
+for f in "${hors[@]}"; do
+    [ -f "$f" ] || echec "no $f (the ci workflow's tests paint it)"
+done
+ecarts=$(compare -metric AE "${hors[@]}" "$journaux/difference-tests.png" 2>&1) || true
+[ "$ecarts" = 0 ] ||
+    echec "the window the tests painted offscreen differs in $ecarts pixels ($journaux/difference-tests.png)"
+rm -f "$journaux/difference-tests.png"
+echo "   and offscreen, as the tests painted it: ${hors[0]} and ${hors[1]}"
 
 echo "arm64 checked in $((SECONDS - debut)) s."
