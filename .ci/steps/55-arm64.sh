@@ -17,7 +17,7 @@
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/../.."
 source scripts/racine.sh
-source scripts/bureau.sh
+source tests/bureau/bureau.sh
 trap 'racine_fin; bureau_fin' EXIT
 
 debut=$SECONDS
@@ -127,7 +127,9 @@ peint() {
     duree $t
 }
 
-halvoran_need wmctrl
+# The desktop tests' X server and tools, and the window manager's close.
+# shellcheck disable=SC2086
+halvoran_need $HALVORAN_PKG_BUREAU wmctrl
 bureau_x11
 peint "${debs[0]}" arm64 "$journaux/fenetre-arm64.png"
 peint "${debs[1]}" "$natif" "$journaux/fenetre-$natif.png"
