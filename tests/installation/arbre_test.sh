@@ -2,10 +2,12 @@
 # Installs a build tree into a temporary prefix and checks what lands there: exactly the
 # expected files, a valid desktop entry and AppStream file that agree on the application id,
 # and icons of the sizes their folders name.
-#   arbre_test.sh BUILD_DIR
-# Exit status 77 (skipped) when the validators are not installed.
+#   arbre_test.sh BUILD_DIR [EMULATOR...]
+# Exit status 77 (skipped) when the validators are not installed. In a cross-build the
+# emulator's command line follows: the installed programs run under it.
 set -euo pipefail
 build=${1:?build directory}
+emulateur=("${@:2}")
 # appid, version (cmake/installation.cmake) and the expected files.
 source "$build/identite.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/fichiers.sh"
@@ -42,8 +44,9 @@ for programme in halvoran halvoran-table; do
 done
 # The installed tables run from their place, without a desktop.
 if [ -x "$tmp/bin/halvoran-table" ]; then
-    sortie=$(env -u DISPLAY -u WAYLAND_DISPLAY LC_ALL=C.UTF-8 "$tmp/bin/halvoran-table" jours 2003-04-29 \
-        --format csv 2>&1) || faute "the installed halvoran-table failed: $sortie"
+    sortie=$(env -u DISPLAY -u WAYLAND_DISPLAY LC_ALL=C.UTF-8 "${emulateur[@]}" \
+        "$tmp/bin/halvoran-table" jours 2003-04-29 --format csv 2>&1) ||
+        faute "the installed halvoran-table failed: $sortie"
     grep -qF '2003-04-29,37374,14.28 °,2 h 16 min,' <<<"$sortie" ||
         faute "the installed halvoran-table wrote: $sortie"
 fi

@@ -3,7 +3,9 @@
 and object whatever the texts hold, the two centuries of days, the exit statuses, the usage
 errors and the messages, the number reader's verdicts under both separators.
 
-    lecteurs.py PATH_OF_HALVORAN_TABLE
+    lecteurs.py PATH_OF_HALVORAN_TABLE [EMULATOR...]
+
+In a cross-build the emulator's command line follows the program, which then runs under it.
 """
 
 import csv
@@ -17,6 +19,7 @@ import sys
 import unittest
 
 PROGRAMME = None
+COMMANDE = None  # what runs it: the emulator's words, if any, then the program
 
 INVALIDE = "Opération en virgule flottante incorrecte."
 DIVISION = "Division par zéro en virgule flottante."
@@ -34,7 +37,7 @@ def lance(*arguments, entree=b"", locale="C.UTF-8", env=None):
     e = dict(os.environ)
     e.update({"LC_ALL": locale, "LANG": locale, "LC_NUMERIC": locale})
     e.update(env or {})
-    p = subprocess.run([PROGRAMME, *arguments], input=entree, capture_output=True, env=e,
+    p = subprocess.run([*COMMANDE, *arguments], input=entree, capture_output=True, env=e,
                        timeout=120, check=False)
     return p.returncode, p.stdout, p.stderr
 
@@ -330,7 +333,7 @@ class EntreesSorties(unittest.TestCase):
 
     def test_sortie_pleine(self):
         with open("/dev/full", "wb") as pleine:
-            p = subprocess.run([PROGRAMME, "jours", "2024-01-01", "2024-12-31"], stdout=pleine,
+            p = subprocess.run([*COMMANDE, "jours", "2024-01-01", "2024-12-31"], stdout=pleine,
                                capture_output=False, stderr=subprocess.PIPE, check=False)
         self.assertEqual(p.returncode, 1)
         self.assertEqual(p.stderr.decode(), "halvoran-table : impossible d'écrire sur la sortie "
@@ -339,7 +342,7 @@ class EntreesSorties(unittest.TestCase):
     def test_entree_illisible(self):
         dossier = os.open("/", os.O_RDONLY)
         try:
-            p = subprocess.run([PROGRAMME, "rayon"], stdin=dossier, capture_output=True,
+            p = subprocess.run([*COMMANDE, "rayon"], stdin=dossier, capture_output=True,
                                check=False)
         finally:
             os.close(dossier)
@@ -368,7 +371,7 @@ class Reglages(unittest.TestCase):
         maitre, esclave = os.openpty()
         try:
             e = dict(os.environ, LC_ALL="fr_FR.UTF-8", LANG="fr_FR.UTF-8")
-            p = subprocess.run([PROGRAMME, "rayon", "--hauteur", "1,3", "--latitude", "45",
+            p = subprocess.run([*COMMANDE, "rayon", "--hauteur", "1,3", "--latitude", "45",
                                 "--duree", "12,39", "--declinaison", "0"], stdout=esclave,
                                stderr=subprocess.PIPE, env=e, timeout=60, check=False)
             os.close(esclave)
@@ -405,4 +408,6 @@ class Reglages(unittest.TestCase):
 
 if __name__ == "__main__":
     PROGRAMME = os.path.abspath(sys.argv.pop(1))
+    COMMANDE = [*sys.argv[1:], PROGRAMME]
+    del sys.argv[1:]
     unittest.main(verbosity=2)

@@ -1,10 +1,11 @@
 #pragma once
 
 // Runs halvoran-table as a user does, from outside: its arguments, standard input and
-// environment; gives back what it wrote and its exit status. Needs a QCoreApplication.
+// environment; gives back what it wrote and its exit status.
+
+#include "processus.h"
 
 #include <QByteArray>
-#include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
@@ -31,25 +32,20 @@ inline Sortie lance(const QStringList& arguments, const QByteArray& entree = {},
     for (const auto& [nom, valeur] : environnement) {
         env.insert(nom, valeur);
     }
-    QProcess p;
-    p.setProcessEnvironment(env);
-    p.start(QStringLiteral(HALVORAN_TABLE), arguments);
+    const Execution e =
+        execute(QStringLiteral(HALVORAN_TABLE), arguments, env, entree, true, 120000);
     Sortie s;
-    if (!p.waitForStarted()) {
-        ADD_FAILURE() << "halvoran-table did not start: " << p.errorString().toStdString();
+    if (!e.echec.isEmpty()) {
+        ADD_FAILURE() << "halvoran-table did not start: " << e.echec.toStdString();
         return s;
     }
-    p.write(entree);
-    p.closeWriteChannel();
-    if (!p.waitForFinished(120000)) {
+    if (!e.finie) {
         ADD_FAILURE() << "halvoran-table did not end";
-        p.kill();
-        p.waitForFinished();
         return s;
     }
-    s.sortie = p.readAllStandardOutput();
-    s.erreurs = p.readAllStandardError();
-    s.statut = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    s.sortie = e.sortie;
+    s.erreurs = e.erreurs;
+    s.statut = e.statut;
     return s;
 }
 
