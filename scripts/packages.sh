@@ -23,7 +23,7 @@ HALVORAN_PKG_BUREAU="xvfb openbox x11-utils x11-xkb-utils xdotool xclip imagemag
 # compiler (clang 14's on Debian 12, clang 19's on Debian 13).
 HALVORAN_PKG_SANITIZE="clang libclang-rt-dev"
 HALVORAN_PKG_DEB="dpkg-dev"
-HALVORAN_PKG_AARCH64="g++-aarch64-linux-gnu qemu-user libmpfr-dev:arm64 libgtest-dev:arm64 libgmock-dev:arm64 qt6-base-dev:arm64 qt6-qpa-plugins:arm64 qt6-wayland:arm64"
+HALVORAN_PKG_AARCH64="g++-aarch64-linux-gnu qemu-user libmpfr-dev:arm64 libgtest-dev:arm64 libgmock-dev:arm64 qt6-base-dev:arm64 qt6-svg-dev:arm64 qt6-qpa-plugins:arm64 qt6-wayland:arm64"
 # CI's fresh Debian roots (scripts/racine.sh), and those of another processor, run by the kernel
 # through qemu.
 HALVORAN_PKG_RACINE="debootstrap"
