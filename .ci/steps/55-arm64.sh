@@ -2,16 +2,17 @@
 # The arm64 package (the aarch64 workflow's, build/aarch64/paquet) on arm64 Debian, as a
 # Raspberry Pi or an ARM laptop gets it:
 #  1. its name, version, Depends, contents and lintian, as the amd64 package's
-#     (40-installation.sh), with Architecture arm64 and an aarch64 program;
+#     (40-installation.sh), with Architecture arm64 and aarch64 programs;
 #  2. in a fresh Debian 12 arm64 root (scripts/racine.sh: debootstrap --arch=arm64, run through
 #     qemu-user-static, cached a week), apt-get installs it, with faketime; the installed
 #     halvoran starts offscreen, then, under LANG=fr_FR.UTF-8 with today 29 April 2003, paints
 #     its window on an X server of this machine (Xvfb and openbox): build/arm64/fenetre-arm64.png;
-#  3. the amd64 package (build/ci/paquet), in a fresh Debian 12 amd64 root, paints the same
-#     window in the same way: build/arm64/fenetre-amd64.png. The two pictures must be the same
-#     to the pixel; otherwise build/arm64/difference.png shows where they differ. So must the
-#     pictures the window tests of both builds painted offscreen (fenetre.disposition).
-# Only the installed program runs emulated: the tests ran under qemu in the aarch64 workflow.
+#     the installed halvoran-table writes a week's rows: build/arm64/arm64-table.csv;
+#  3. the amd64 package (build/ci/paquet) does the same in a fresh Debian 12 amd64 root
+#     (fenetre-amd64.png, amd64-table.csv). The two pictures must be the same to the pixel
+#     (else build/arm64/difference.png shows where they differ), the rows to the byte; so must
+#     the pictures the window tests of both builds painted offscreen (fenetre.disposition).
+# Only the installed programs run emulated: the tests ran under qemu in the aarch64 workflow.
 # The packages apt-get fetches are kept between runs beside each cached root
 # (debian12-<arch>.apt). Needs root, and both workflows' packages. Logs in build/arm64.
 set -euo pipefail
@@ -49,9 +50,11 @@ fi
 grep -E '^(Depends|Package):' "$journaux/paquet.log" | sed 's/^/   /'
 [ "$(dpkg-deb -f "${debs[0]}" Architecture)" = arm64 ] || echec "the package's architecture is not arm64"
 dpkg-deb -x "${debs[0]}" "$journaux/contenu"
-programme=$(file -b "$journaux/contenu/usr/bin/halvoran")
-echo "   usr/bin/halvoran: $programme"
-grep -q 'ARM aarch64' <<<"$programme" || echec "the packaged program is not built for aarch64"
+for programme in "$journaux"/contenu/usr/bin/*; do
+    genre=$(file -b "$programme")
+    echo "   usr/bin/$(basename "$programme"): $genre"
+    grep -q 'ARM aarch64' <<<"$genre" || echec "usr/bin/$(basename "$programme") is not built for aarch64"
+done
 rm -rf "$journaux/contenu"
 duree $t
 
@@ -73,8 +76,8 @@ peint() {
         echec "the package does not install on Debian 12 $arch"
     fi
     echo "   installed with $(grep -c '^Setting up' "$journaux/$arch.log") packages"
-    if racine_lance ldd /usr/bin/halvoran | grep 'not found'; then
-        echec "the installed program lacks libraries on Debian 12 $arch"
+    if racine_lance bash -c 'ldd /usr/bin/halvoran /usr/bin/halvoran-table' | grep 'not found'; then
+        echec "the installed programs lack libraries on Debian 12 $arch"
     fi
     duree $t
 
@@ -91,6 +94,13 @@ peint() {
         echec "the installed program did not keep running offscreen (exit status $code)"
     fi
     echo "   halvoran started offscreen and ran until stopped, with nothing to say."
+    # The same week through the tables, without a desktop.
+    racine_lance env LANG=fr_FR.UTF-8 halvoran-table jours 2003-04-29 2003-05-05 --format csv \
+        >"$journaux/$arch-table.csv" 2>&1 || {
+        cat "$journaux/$arch-table.csv"
+        echec "the installed halvoran-table failed"
+    }
+    echo "   halvoran-table: $(($(wc -l <"$journaux/$arch-table.csv") - 1)) days"
 
     # This machine's X server, reached through its socket folder.
     mkdir -p "$racine/tmp/.X11-unix"
@@ -134,7 +144,10 @@ bureau_x11
 peint "${debs[0]}" arm64 "$journaux/fenetre-arm64.png"
 peint "${debs[1]}" "$natif" "$journaux/fenetre-$natif.png"
 
-etape "The two windows compared"
+etape "The two programs' outputs compared"
+cmp "$journaux/arm64-table.csv" "$journaux/$natif-table.csv" ||
+    echec "halvoran-table writes other texts on arm64 ($journaux/*-table.csv)"
+echo "   halvoran-table: the same texts, byte for byte"
 ecarts=$(compare -metric AE "$journaux/fenetre-arm64.png" "$journaux/fenetre-$natif.png" \
     "$journaux/difference.png" 2>&1) || true
 if [ "$ecarts" != 0 ]; then
