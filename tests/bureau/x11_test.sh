@@ -37,9 +37,14 @@ juge "the border stops before the caption" \
 
 # The calendar: its right edge under the picker's (the picker at 16, 16, 129 wide).
 clic 137 30
-popup=""
-for w in $(xdotool search --onlyvisible --classname halvoran 2>/dev/null); do
-    [ "$w" = "$fenetre" ] || popup=$w
+# Made at its first opening, which under an emulator (the arm64 build) takes longer than clic's
+# pause: waited for.
+popup="" fin=$((SECONDS + 10))
+while [ -z "$popup" ] && ((SECONDS < fin)); do
+    for w in $(xdotool search --onlyvisible --classname halvoran 2>/dev/null); do
+        [ "$w" = "$fenetre" ] || popup=$w
+    done
+    [ -n "$popup" ] || sleep 0.1
 done
 if [ -z "$popup" ]; then
     faute "the calendar did not open"
