@@ -29,7 +29,7 @@
 source "$(dirname "${BASH_SOURCE[0]}")/packages.sh"
 
 racine_depot=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-racine_copies=()  # folders of the copies opened, each holding its mounts
+racine_copies=()   # folders of the copies opened, each holding its mounts
 racine_montages=() # mount points, in the order they were mounted
 racine=""
 
