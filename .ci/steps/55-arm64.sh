@@ -3,18 +3,19 @@
 # Raspberry Pi or an ARM laptop gets it:
 #  1. its name, version, Depends, contents and lintian, as the amd64 package's
 #     (40-installation.sh), with Architecture arm64 and aarch64 programs;
-#  2. in a fresh Debian 12 arm64 root (scripts/racine.sh: debootstrap --arch=arm64, run through
+#  2. in a fresh arm64 root of this machine's Debian release, whose library names the package
+#     was built against (scripts/racine.sh: debootstrap --arch=arm64, run through
 #     qemu-user-static, cached a week), apt-get installs it, with faketime; the installed
 #     halvoran starts offscreen, then, under LANG=fr_FR.UTF-8 with today 29 April 2003, paints
 #     its window on an X server of this machine (Xvfb and openbox): build/arm64/fenetre-arm64.png;
 #     the installed halvoran-table writes a week's rows: build/arm64/arm64-table.csv;
-#  3. the amd64 package (build/ci/paquet) does the same in a fresh Debian 12 amd64 root
+#  3. the amd64 package (build/ci/paquet) does the same in a fresh amd64 root of that release
 #     (fenetre-amd64.png, amd64-table.csv). The two pictures must be the same to the pixel
 #     (else build/arm64/difference.png shows where they differ), the rows to the byte; so must
 #     the pictures the window tests of both builds painted offscreen (fenetre.disposition).
 # Only the installed programs run emulated: the tests ran under qemu in the aarch64 workflow.
 # The packages apt-get fetches are kept between runs beside each cached root
-# (debian12-<arch>.apt). Needs root, and both workflows' packages. Logs in build/arm64.
+# (debian<release>-<arch>.apt). Needs root, and both workflows' packages. Logs in build/arm64.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/../.."
 source scripts/racine.sh
@@ -32,6 +33,8 @@ echec() {
 [ -f build/ci/identite.sh ] || echec "build/ci is not configured (cmake --workflow --preset ci)"
 source build/ci/identite.sh
 natif=$(dpkg --print-architecture)
+# The packages depend on this release's library names (libqt6core6t64 on Debian 13).
+version=$(. /etc/os-release && echo "${VERSION_ID:-}")
 debs=(build/aarch64/paquet/"$paquet"_arm64.deb build/ci/paquet/"$paquet"_"$natif".deb)
 for deb in "${debs[@]}"; do
     [ -f "$deb" ] || echec "no $deb (cmake --workflow --preset ci makes both packages)"
@@ -58,12 +61,12 @@ done
 rm -rf "$journaux/contenu"
 duree $t
 
-# Installs package $1 of architecture $2 in a fresh Debian 12 root of that architecture, starts
-# it offscreen, then paints its window on this machine's X server into the picture $3.
+# Installs package $1 of architecture $2 in a fresh Debian $version root of that architecture,
+# starts it offscreen, then paints its window on this machine's X server into the picture $3.
 peint() {
     local deb=$1 arch=$2 image=$3 t=$SECONDS archives code fenetre
-    etape "$(basename "$deb") in a fresh Debian 12 $arch root (log: $journaux/$arch.log)"
-    racine_ouvre 12 "$arch"
+    etape "$(basename "$deb") in a fresh Debian $version $arch root (log: $journaux/$arch.log)"
+    racine_ouvre "$version" "$arch"
     archives=$racine_base.apt
     mkdir -p "$archives/partial"
     racine_monte --bind "$archives" "$racine/var/cache/apt/archives"
@@ -73,11 +76,11 @@ peint() {
         apt-get install -y -qq --no-install-recommends -o Dpkg::Options::=--force-unsafe-io \
         /root/$(basename "$deb") faketime" >"$journaux/$arch.log" 2>&1; then
         tail -n 40 "$journaux/$arch.log"
-        echec "the package does not install on Debian 12 $arch"
+        echec "the package does not install on Debian $version $arch"
     fi
     echo "   installed with $(grep -c '^Setting up' "$journaux/$arch.log") packages"
     if racine_lance bash -c 'ldd /usr/bin/halvoran /usr/bin/halvoran-table' | grep 'not found'; then
-        echec "the installed programs lack libraries on Debian 12 $arch"
+        echec "the installed programs lack libraries on Debian $version $arch"
     fi
     duree $t
 
