@@ -86,19 +86,7 @@ for p in $programmes; do
         exit 1
     fi
 done
-# Still running after a few seconds, with nothing said but the offscreen plugin's notice that
-# it has no window manager to pass the size limits to: the window is up and waiting.
-mkdir -m 700 "$racine/tmp/run"
-code=0
-racine_lance env LANG=C.UTF-8 QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=/tmp/run \
-    timeout 4 halvoran >"$journaux/halvoran.log" 2>&1 || code=$?
-if [ "$code" -ne 124 ] ||
-    grep -vxF 'This plugin does not support propagateSizeHints()' "$journaux/halvoran.log"; then
-    cat "$journaux/halvoran.log"
-    echo "FAIL: the installed program did not keep running offscreen (exit status $code)" >&2
-    exit 1
-fi
-echo "   halvoran started offscreen and ran until stopped, with nothing to say."
+hors_ecran C.UTF-8 4 "$journaux/halvoran.log" || exit 1
 # The command line program: one day's line.
 if ! sortie=$(racine_lance env LANG=C.UTF-8 halvoran-table jours 2003-04-29 2>&1) ||
     ! jour=$(grep '^2003-04-29,' <<<"$sortie"); then

@@ -19,6 +19,7 @@
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/../.."
 source scripts/racine.sh
+source .ci/journal.sh
 source tests/bureau/bureau.sh
 trap 'racine_fin; bureau_fin' EXIT
 
@@ -85,18 +86,7 @@ peint() {
     duree $t
 
     t=$SECONDS
-    # Still running after a few seconds, with nothing said but the offscreen plugin's notice
-    # that it has no window manager to pass the size limits to: the window is up and waiting.
-    mkdir -m 700 "$racine/tmp/run"
-    code=0
-    racine_lance env LANG=fr_FR.UTF-8 QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=/tmp/run \
-        timeout 8 halvoran >"$journaux/$arch-offscreen.log" 2>&1 || code=$?
-    if [ "$code" -ne 124 ] ||
-        grep -vxF 'This plugin does not support propagateSizeHints()' "$journaux/$arch-offscreen.log"; then
-        cat "$journaux/$arch-offscreen.log"
-        echec "the installed program did not keep running offscreen (exit status $code)"
-    fi
-    echo "   halvoran started offscreen and ran until stopped, with nothing to say."
+    hors_ecran fr_FR.UTF-8 8 "$journaux/$arch-offscreen.log" || exit 1
     # The same week through the tables, without a desktop.
     racine_lance env LANG=fr_FR.UTF-8 halvoran-table jours 2003-04-29 2003-05-05 --format csv \
         >"$journaux/$arch-table.csv" 2>&1 || {
