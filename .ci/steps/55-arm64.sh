@@ -5,9 +5,10 @@
 #     (40-installation.sh), with Architecture arm64 and aarch64 programs;
 #  2. in a fresh arm64 root of this machine's Debian release, whose library names the package
 #     was built against (scripts/racine.sh: debootstrap --arch=arm64, run through
-#     qemu-user-static, cached a week), apt-get installs it, with faketime; the installed
-#     halvoran starts offscreen, then, under LANG=fr_FR.UTF-8 with today 29 April 2003, paints
-#     its window on an X server of this machine (Xvfb and openbox): build/arm64/fenetre-arm64.png;
+#     qemu-user-static, cached a week), apt-get installs it, with faketime and the French
+#     locale; the installed halvoran starts offscreen, then, under LANG=fr_FR.UTF-8 with today
+#     29 April 2003, paints its window on an X server of this machine (Xvfb and openbox):
+#     build/arm64/fenetre-arm64.png;
 #     the installed halvoran-table writes a week's rows: build/arm64/arm64-table.csv;
 #  3. the amd64 package (build/ci/paquet) does the same in a fresh amd64 root of that release
 #     (fenetre-amd64.png, amd64-table.csv). The two pictures must be the same to the pixel
@@ -72,10 +73,12 @@ peint() {
     mkdir -p "$archives/partial"
     racine_monte --bind "$archives" "$racine/var/cache/apt/archives"
     cp "$deb" "$racine/root/"
-    # The throwaway root needs no fsync of each file it unpacks.
+    # The throwaway root needs no fsync of each file it unpacks. The French locale is generated
+    # as on a French user's system: without it Qt 6.8 says that it falls back to C.UTF-8.
     if ! racine_lance bash -c "apt-get update -qq && DEBIAN_FRONTEND=noninteractive \
         apt-get install -y -qq --no-install-recommends -o Dpkg::Options::=--force-unsafe-io \
-        /root/$(basename "$deb") faketime" >"$journaux/$arch.log" 2>&1; then
+        /root/$(basename "$deb") faketime locales &&
+        echo 'fr_FR.UTF-8 UTF-8' >/etc/locale.gen && locale-gen" >"$journaux/$arch.log" 2>&1; then
         tail -n 40 "$journaux/$arch.log"
         echec "the package does not install on Debian $version $arch"
     fi
