@@ -27,14 +27,18 @@ def verifie(condition, quoi, vu):
 
 
 def attend(test, secondes=10.0):
+    # A call the application is too busy to answer in time (under an emulator, on a loaded
+    # machine) makes AT-SPI give up on it: it is asked again, not taken as the answer.
     fin = time.monotonic() + secondes
-    while time.monotonic() < fin:
+    while True:
         GLib.MainContext.default().iteration(False)
-        valeur = test()
-        if valeur:
+        try:
+            valeur = test()
+        except GLib.GError:
+            valeur = None
+        if valeur or time.monotonic() >= fin:
             return valeur
         time.sleep(0.05)
-    return test()
 
 
 def application():

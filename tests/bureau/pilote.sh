@@ -97,8 +97,22 @@ lance() {
         cat "$bureau_tmp/halvoran.log" >&2
         return 1
     }
-    # The frame is fitted once the window is shown and active.
-    sleep 1
+    # The frame is fitted once the window is shown and active: read once the desktop has made
+    # it active and its geometry has stayed the same for a second (up to 20 s, as a program
+    # under an emulator on a busy machine answers late).
+    local avant="" vu actif stable=0 fin=$((SECONDS + 20))
+    while ((SECONDS < fin && stable < 4)); do
+        actif=$(xprop -root _NET_ACTIVE_WINDOW | sed -n 's/.*# \(0x[0-9a-fA-F]*\).*/\1/p')
+        vu="$(xwininfo -id "$fenetre" | grep -E 'Absolute|Width|Height' | tr -s ' \n' ' ')"
+        vu="$vu $(cadre "$fenetre")"
+        if [ "$vu" = "$avant" ] && [ -n "$actif" ] && ((actif == fenetre)); then
+            stable=$((stable + 1))
+        else
+            stable=0
+        fi
+        avant=$vu
+        sleep 0.25
+    done
     client "$fenetre"
 }
 
