@@ -2,6 +2,7 @@
 # Verdicts on a build and test log, shared by .ci/run and the steps that run a README command.
 #   sans_avertissement LOG WHAT   fails when LOG holds a "warning:" (compiler, linker, CMake)
 #   sans_saut LOG WHAT            fails when ctest's LOG lists tests that did not run
+#   etape WHAT / duree START      a step's phase announced, then its time since START (s)
 #   hors_ecran LANG SECONDS LOG   starts the installed halvoran offscreen in the fresh root
 #                                 opened last (scripts/racine.sh) under locale LANG, its
 #                                 output in LOG: fails unless it still runs after SECONDS
@@ -19,6 +20,9 @@ sans_saut() {
         return 1
     fi
 }
+
+etape() { printf '== %s\n' "$*"; }
+duree() { printf '   (%d s)\n' $((SECONDS - $1)); }
 
 # Still running when stopped, with nothing said but the offscreen plugin's notice that it has no
 # window manager to pass the size limits to: the window is up and waiting.

@@ -15,8 +15,6 @@ source .ci/journal.sh
 halvoran_need git
 
 debut=$SECONDS
-etape() { printf '== %s\n' "$*"; }
-duree() { printf '   (%d s)\n' $((SECONDS - $1)); }
 
 [ -f build/ci/identite.sh ] || {
     echo "FAIL: build/ci is not configured (cmake --workflow --preset ci)" >&2

@@ -25,8 +25,6 @@ source tests/bureau/bureau.sh
 trap 'racine_fin; bureau_fin' EXIT
 
 debut=$SECONDS
-etape() { printf '== %s\n' "$*"; }
-duree() { printf '   (%d s)\n' $((SECONDS - $1)); }
 echec() {
     echo "FAIL: $*" >&2
     exit 1
