@@ -1,17 +1,23 @@
 #pragma once
 
-// The window's date picker: Qt's date editor, typed into as people type a date.
+// The window's date picker: Qt's date editor, with the typing read as the whole date typed.
 //
-// Qt moves on to the next part of the date by itself once a part is complete ("29" for the
-// day), and moves once more on a separator typed then, so that "29/04/2003" would end as
-// 29/12/0420. Here the separator that the user types after a part Qt completed stands for the
-// move Qt already made. Backspace right after such a move goes back into the completed part and
-// erases its last digit. The wheel changes the date only when the picker has the focus;
+// Qt's editor checks each part against the parts still shown: a day is clamped to the month
+// shown before (31 becomes 30), and a part it refuses shifts every later key. Here the digits,
+// separators, Backspace and Delete go to a Saisiedate instead, which keeps each part as typed.
+// Whenever the text reads as a date, that is the picker's date; the typing ends when the last
+// part is complete, or on Return, Calcul, the calendar, the arrows, the wheel or when the
+// picker loses the focus. A text that is then not a date is refused: the date from before the
+// typing comes back whole, and refus says why. Outside typing, the arrows, PageUp and PageDown
+// and the calendar are Qt's. The wheel changes the date only when the picker has the focus;
 // otherwise it goes on to the view, which scrolls.
+
+#include "saisiedate.h"
 
 #include <QDateEdit>
 #include <QString>
-#include <QStringList>
+
+#include <optional>
 
 class QKeyEvent;
 class QWheelEvent;
@@ -22,22 +28,45 @@ class Champdate : public QDateEdit {
   public:
     explicit Champdate(QWidget* parent = nullptr);
 
+    // Ends the typing, if any. False when the text typed was not a date: it was refused.
+    bool termine();
+
+  signals:
+    // The typing ended on `tape`, which reads as `raison` (never Lecture::date); the picker is
+    // back on the date from before it.
+    void refus(Lecture raison, const QString& tape);
+
   protected:
+    bool eventFilter(QObject* objet, QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    void inputMethodEvent(QInputMethodEvent* e) override;
     void wheelEvent(QWheelEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
+    void contextMenuEvent(QContextMenuEvent* e) override;
 
   private:
-    // Whether `texte` belongs to the separator written before part `section` of the display
-    // format.
-    bool separateur(const QString& texte, int section) const;
-    void reculer(int section);
+    // One character typed: a digit or a separator; false for any other.
+    bool tape(QChar c);
+    // One change of the typing at the caret or selection, then shown; false when the format
+    // is not one that Saisiedate reads.
+    template <class Change>
+    bool change(Change&& faire);
+    Position position() const;
+    // The typing's text shown, with the caret or selection `p`.
+    void montre(Position p);
+    // The picker's date shown as Qt writes it, the caret at the end of part `i` or the part
+    // selected; Qt's own idea of the current part follows.
+    void rend(int i, bool selection);
+    // A click that left a caret: the part under it selected, so that typing replaces it.
+    void selectionneclic();
+    // A key, while typing or starting it: true when it was taken.
+    bool clavier(QKeyEvent* e);
+    // Home, End, the arrows and Ctrl+A while typing: only the caret moves.
+    bool deplace(QKeyEvent* e);
 
-    // The part Qt moved into on the last key typed, nothing typed into it since; -1 otherwise.
-    int avance_ = -1;
+    std::optional<Saisiedate> frappe_;
+    QDate debut_;          // the date when the typing started
+    Position suspendue_{}; // where the typing stood when the window lost the focus
 };
-
-// The literal texts of a date format, one before each of its parts and one after the last:
-// "dd/MM/yyyy" gives "", "/", "/", "". Quoted text ('de') counts as literal, '' as a quote.
-QStringList separateursdate(const QString& format);

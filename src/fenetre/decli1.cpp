@@ -86,6 +86,8 @@ void TForm1::FormCreate(QObject* /*Sender*/) {
 }
 
 void TForm1::CalculClick(QObject* /*Sender*/) {
+    // A date being typed is read first; refused, the date before it stays.
+    datepick->termine();
     datelue = jour(datepick->date());
     const double N = numerojour(datelue, dateorigine);
     const Declinaison d = calculdeclinaison(N);

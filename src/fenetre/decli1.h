@@ -115,12 +115,15 @@ class TForm1 : public QWidget {
     // true when they consume the event. touche and compose pass what is typed through the key
     // filter, colle what is pasted or dropped (collage.cpp), tabulation moves Tab on.
     bool filtrechamp(QObject* champ, QEvent* e);
-    bool filtredate(QObject* objet, QEvent* e);
+    bool filtredate(QEvent* e);
     void filtrelogo(QEvent* e);
     bool touche(QObject* champ, QEvent* e);
     bool compose(QObject* champ, QEvent* e);
     bool colle(QLineEdit* champ, QEvent* e);
     bool tabulation(const QKeyEvent* k);
+    // A date typed into the picker and refused (refus.cpp): the warning box, once the event
+    // that ended the typing is over.
+    void refusedate(Lecture raison, const QString& tape);
     // The picker's popup (calendrier.cpp).
     void filtrecalendrier(QEvent* e);
     void ouvrecalendrier();

@@ -16,7 +16,6 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QTimer>
 
 #include <utility>
 
@@ -32,6 +31,10 @@ void TForm1::lie(QWidget* controle, void (TForm1::*gestion)(QObject*)) {
         ::relie(bouton, &QPushButton::clicked, this,
                 [this, bouton, gestion](bool) { (this->*gestion)(bouton); });
     } else if (auto* date = qobject_cast<QDateEdit*>(controle)) {
+        if (auto* champ = qobject_cast<Champdate*>(date)) {
+            ::relie(champ, &Champdate::refus, this,
+                    [this](Lecture raison, const QString& tape) { refusedate(raison, tape); });
+        }
         // The calendar itself is built by preparecalendrier, when first needed.
         gestions_.insert(date, gestion);
         date->installEventFilter(this);
@@ -54,7 +57,7 @@ bool TForm1::eventFilter(QObject* objet, QEvent* e) {
         return false;
     }
     if (objet == datepick || objet->parent() == datepick) {
-        return filtredate(objet, e);
+        return filtredate(e);
     }
     if (qobject_cast<QLineEdit*>(objet)) {
         return filtrechamp(objet, e);
@@ -76,8 +79,8 @@ bool TForm1::filtrechamp(QObject* champ, QEvent* e) {
 }
 
 // The picker and its own field: F4 and Alt+Down open the calendar, Tab leaves the picker, a
-// press builds the calendar, a click selects the part of the date under the caret.
-bool TForm1::filtredate(QObject* objet, QEvent* e) {
+// press builds the calendar.
+bool TForm1::filtredate(QEvent* e) {
     switch (e->type()) {
     case QEvent::KeyPress: {
         const auto* k = static_cast<QKeyEvent*>(e);
@@ -91,19 +94,6 @@ bool TForm1::filtredate(QObject* objet, QEvent* e) {
     }
     case QEvent::MouseButtonPress:
         preparecalendrier();
-        return false;
-    case QEvent::MouseButtonRelease:
-        if (qobject_cast<QLineEdit*>(objet) &&
-            static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
-            // A click leaves the caret inside the day, month or year, where Qt takes no digit
-            // that would lengthen it: select that part, so that typing replaces it. A drag or
-            // a double click keeps the selection it made.
-            QTimer::singleShot(0, datepick, [this, champ = static_cast<QLineEdit*>(objet)] {
-                if (!champ->hasSelectedText()) {
-                    datepick->setSelectedSection(datepick->currentSection());
-                }
-            });
-        }
         return false;
     default:
         return false;

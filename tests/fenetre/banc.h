@@ -75,6 +75,20 @@ inline QString avertissement(const QString& texte) {
     return QStringLiteral("Problème, Warning: ") + texte;
 }
 
+// The picker's own field, where the user clicks and types.
+inline QLineEdit* champdate(const TForm1& f) {
+    return f.datepick->findChild<QLineEdit*>();
+}
+
+// Where a click leaves the caret after the `n`th character of `champ`'s text.
+inline QPoint apres(QLineEdit* champ, int n) {
+    const int avant = champ->cursorPosition();
+    champ->setCursorPosition(n);
+    const QPoint p = champ->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+    champ->setCursorPosition(avant);
+    return p;
+}
+
 // Replaces a field's text by keyboard, as a user would: into the field, select it all, type.
 // Only what the key filter lets through arrives.
 inline void saisit(QLineEdit* champ, const QString& texte) {

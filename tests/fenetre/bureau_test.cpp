@@ -62,19 +62,6 @@ QWidget* ouvre(TForm1& f) {
     return QTest::qWaitForWindowExposed(popup) ? popup : nullptr;
 }
 
-QLineEdit* champdate(const TForm1& f) {
-    return f.datepick->findChild<QLineEdit*>();
-}
-
-// Where a click leaves the caret after the `n`th character of the picker's text.
-QPoint apres(QLineEdit* champ, int n) {
-    const int avant = champ->cursorPosition();
-    champ->setCursorPosition(n);
-    const QPoint p = champ->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
-    champ->setCursorPosition(avant);
-    return p;
-}
-
 bool envue(const TForm1& f, const QWidget* w) {
     const QWidget* vue = f.defilement->viewport();
     const QRect place(w->mapTo(vue, QPoint(0, 0)), w->size());

@@ -16,19 +16,10 @@
 
 namespace {
 
-// The picker's own field, where the user clicks and types.
-QLineEdit* champdate(const TForm1& f) {
-    return f.datepick->findChild<QLineEdit*>();
-}
-
 // A click into the first part of the date, as a user starts typing a date.
 void cliquepremier(TForm1& f) {
     QLineEdit* champ = champdate(f);
-    const int avant = champ->cursorPosition();
-    champ->setCursorPosition(1);
-    const QPoint point = champ->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
-    champ->setCursorPosition(avant);
-    QTest::mouseClick(champ, Qt::LeftButton, {}, point);
+    QTest::mouseClick(champ, Qt::LeftButton, {}, apres(champ, 1));
     QCoreApplication::processEvents(); // as between a user's click and key
 }
 
@@ -75,6 +66,8 @@ class Frappedate : public QObject {
   private slots:
     void frappe_data();
     void frappe();
+    void pardessus_data();
+    void pardessus();
     void format_data();
     void format();
     void molettesansfocus();
@@ -140,6 +133,81 @@ void Frappedate::frappe() {
         QCOMPARE(f.Label2->text(), label2);
         QCOMPARE(banc.vues(), QStringList());
     }
+}
+
+void Frappedate::pardessus_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QDate>("avant");   // the date shown before the typing
+    QTest::addColumn<QString>("debut"); // after the click: "", "Home" or "Ctrl+A"
+    QTest::addColumn<QString>("tape");  // "\b" is Backspace
+    QTest::addColumn<QDate>("date");    // after Calcul
+    QTest::addColumn<QString>("refus"); // the warning, if the typed text is refused
+
+    const QString non = QString();
+    // clang-format off
+    QTest::newRow("31 over a 28-day month")  << "fr_FR" << QDate(2023, 2, 15) << "" << "31/03/2024" << QDate(2024, 3, 31) << non;
+    QTest::newRow("31 over a 30-day month")  << "fr_FR" << QDate(2023, 4, 15) << "" << "31/05/2024" << QDate(2024, 5, 31) << non;
+    QTest::newRow("29/02 over a common year") << "fr_FR" << QDate(2023, 2, 10) << "" << "29/02/2024" << QDate(2024, 2, 29) << non;
+    QTest::newRow("29022024, no separators") << "fr_FR" << QDate(2023, 2, 28) << "" << "29022024" << QDate(2024, 2, 29) << non;
+    QTest::newRow("de 31.3.2024")            << "de_DE" << QDate(2024, 2, 1) << "" << "31.3.2024" << QDate(2024, 3, 31) << non;
+    QTest::newRow("en 2/29/2024")            << "en_US" << QDate(2023, 1, 15) << "" << "2/29/2024" << QDate(2024, 2, 29) << non;
+    QTest::newRow("after Home")              << "fr_FR" << QDate(2015, 12, 25) << "Home" << "03/10/2012" << QDate(2012, 10, 3) << non;
+    QTest::newRow("after Ctrl+A")            << "fr_FR" << QDate(2015, 12, 25) << "Ctrl+A" << "01/09/2010" << QDate(2010, 9, 1) << non;
+    QTest::newRow("1.2.2003")                << "fr_FR" << QDate(2010, 6, 15) << "" << "1.2.2003" << QDate(2003, 2, 1) << non;
+    QTest::newRow("1-2-2003")                << "fr_FR" << QDate(2010, 6, 15) << "" << "1-2-2003" << QDate(2003, 2, 1) << non;
+    QTest::newRow("1 2 2003")                << "fr_FR" << QDate(2010, 6, 15) << "" << "1 2 2003" << QDate(2003, 2, 1) << non;
+    QTest::newRow("29-04-2003")              << "fr_FR" << QDate(2010, 6, 15) << "" << "29-04-2003" << QDate(2003, 4, 29) << non;
+    QTest::newRow("ko 2024. 2. 29.")         << "ko_KR" << QDate(2023, 1, 15) << "" << "2024. 2. 29." << QDate(2024, 2, 29) << non;
+    // Two-digit years: 00 to 29 are 2000 to 2029, 30 to 99 are 1930 to 1999.
+    QTest::newRow("5/6/99")                  << "fr_FR" << QDate(2024, 6, 10) << "" << "5/6/99" << QDate(1999, 6, 5) << non;
+    QTest::newRow("5/6/30")                  << "fr_FR" << QDate(2024, 6, 10) << "" << "5/6/30" << QDate(1930, 6, 5) << non;
+    QTest::newRow("5/6/29")                  << "fr_FR" << QDate(1950, 6, 10) << "" << "5/6/29" << QDate(2029, 6, 5) << non;
+    QTest::newRow("5/6/0999, four digits")   << "fr_FR" << QDate(2024, 6, 10) << "" << "5/6/0999" << QDate(999, 6, 5) << non;
+    QTest::newRow("corrected day")           << "fr_FR" << QDate(2023, 2, 15) << "" << "30\b1/03/2024" << QDate(2024, 3, 31) << non;
+    QTest::newRow("31/02/2024 refused")      << "fr_FR" << QDate(2023, 2, 15) << "" << "31/02/2024" << QDate(2023, 2, 15)
+        << "La date «\u00a031/02/2024\u00a0» n'existe pas\u00a0: la date reste le 15/02/2023.";
+    QTest::newRow("29/02/2023 refused")      << "fr_FR" << QDate(2024, 5, 1) << "Ctrl+A" << "29/02/2023" << QDate(2024, 5, 1)
+        << "La date «\u00a029/02/2023\u00a0» n'existe pas\u00a0: la date reste le 01/05/2024.";
+    QTest::newRow("day 0 refused")           << "fr_FR" << QDate(2024, 5, 1) << "" << "0/5/2024" << QDate(2024, 5, 1)
+        << "La date «\u00a00/5/2024\u00a0» n'existe pas\u00a0: la date reste le 01/05/2024.";
+    QTest::newRow("month 13 refused")        << "en_US" << QDate(2024, 5, 1) << "" << "13/1/2024" << QDate(2024, 5, 1)
+        << "La date «\u00a013/1/2024\u00a0» n'existe pas\u00a0: la date reste le 5/1/2024.";
+    QTest::newRow("year 99 in four digits")  << "de_DE" << QDate(2024, 5, 1) << "" << "1.5.0099" << QDate(2024, 5, 1)
+        << "La date «\u00a01.5.0099\u00a0» est avant l'an 100\u00a0: la date reste le 01.05.2024.";
+    QTest::newRow("year erased")             << "fr_FR" << QDate(2024, 5, 1) << "Ctrl+A" << "\b" << QDate(2024, 5, 1)
+        << "La date «\u00a0//\u00a0» est incomplète\u00a0: la date reste le 01/05/2024.";
+    // clang-format on
+}
+
+// Typed over another date, after a click into the first part, Home or Ctrl+A, then Calcul: the
+// date typed and its figures, or the warning and the date from before kept whole.
+void Frappedate::pardessus() {
+    QFETCH(QString, locale);
+    QFETCH(QDate, avant);
+    QFETCH(QString, debut);
+    QFETCH(QString, tape);
+    QFETCH(QDate, date);
+    QFETCH(QString, refus);
+    const Localeprovisoire provisoire{QLocale(locale)};
+    Banc banc(avant, QLocale().decimalPoint().front());
+    TForm1& f = *banc.fenetre;
+    QVERIFY(banc.montre());
+    cliquepremier(f);
+    if (debut == u"Home") {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home);
+    } else if (debut == u"Ctrl+A") {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    }
+    ::tape(tape, false);
+    QTest::mouseClick(f.Calcul, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    QCOMPARE(f.datepick->date(), date);
+    QCOMPARE(champdate(f)->text(), QLocale().toString(date, f.datepick->displayFormat()));
+    QCOMPARE(banc.vues(), refus.isEmpty() ? QStringList() : QStringList{avertissement(refus)});
+    // The figures are those of the date shown.
+    Banc temoin(date, QLocale().decimalPoint().front());
+    QCOMPARE(f.Label1->text(), temoin.fenetre->Label1->text());
+    QCOMPARE(f.Label2->text(), temoin.fenetre->Label2->text());
 }
 
 void Frappedate::format_data() {
