@@ -112,7 +112,8 @@ QString Saisiedate::texte() const {
 Position Saisiedate::place(int i) const {
     int debut = 0;
     for (int j = 0; j < i; ++j) {
-        debut += static_cast<int>(litteraux_.at(j).size() + parties_[static_cast<std::size_t>(j)].size());
+        debut += static_cast<int>(litteraux_.at(j).size() +
+                                  parties_[static_cast<std::size_t>(j)].size());
     }
     debut += static_cast<int>(litteraux_.at(i).size());
     return {debut, debut + static_cast<int>(parties_[static_cast<std::size_t>(i)].size())};

@@ -28,8 +28,8 @@ namespace {
 
 // One key: a character typed, or a key that types nothing.
 struct Touche {
-    int code = 0;       // Qt::Key, when `car` is null
-    QChar car;          // the character typed
+    int code = 0; // Qt::Key, when `car` is null
+    QChar car;    // the character typed
     Qt::KeyboardModifiers mods;
 };
 
@@ -57,7 +57,7 @@ QString nom(const Touche& t) {
 
 // How the typing starts.
 enum class Debut { clic, tab, home, end, ctrla, deuxclics, glisse, partie };
-const char* const nomsdebut[] = {"clic",  "Tab",   "Home",   "End+⌫",
+const char* const nomsdebut[] = {"clic",   "Tab",    "Home",   "End+⌫",
                                  "Ctrl+A", "double", "glisse", "partie"};
 
 // The window of one locale, made once: the parts of its format in order and their separators.
@@ -65,7 +65,7 @@ struct Cadre {
     QString locale;
     std::unique_ptr<Banc> banc;
     QString format;
-    QStringList litteraux;     // before each part and after the last
+    QStringList litteraux;      // before each part and after the last
     std::array<QChar, 3> ordre; // 'd', 'M', 'y'
 };
 
@@ -74,7 +74,9 @@ int partie(QChar lettre) {
 }
 
 QDate tiredate(std::mt19937_64& g) {
-    const auto entre = [&g](int a, int b) { return std::uniform_int_distribution<int>(a, b)(g); };
+    const auto entre = [&g](int a, int b) {
+        return std::uniform_int_distribution<int>(a, b)(g);
+    };
     static const int annees[] = {100, 101, 1900, 1901, 2000, 2100, 9999, 2024, 2023, 1600, 400};
     const bool dure = entre(0, 1) == 0;
     const int y = dure ? annees[entre(0, std::size(annees) - 1)] : entre(100, 9999);
@@ -87,7 +89,9 @@ QDate tiredate(std::mt19937_64& g) {
 // A day, month and year that are not a date: 31 in a 30-day month, 29 February of a common
 // year, 30 February, day 0 or 32, month 0 or 13.
 std::array<int, 3> tireimpossible(std::mt19937_64& g) {
-    const auto entre = [&g](int a, int b) { return std::uniform_int_distribution<int>(a, b)(g); };
+    const auto entre = [&g](int a, int b) {
+        return std::uniform_int_distribution<int>(a, b)(g);
+    };
     int y = entre(100, 9999);
     switch (entre(0, 5)) {
     case 0:
@@ -125,15 +129,17 @@ struct Cas {
     QDate avant;
     std::array<int, 3> vise{}; // day, month, year to type
     Debut debut{};
-    int partie = 0;            // the part clicked into
-    QString tape;              // what the keys type after the start, readable
+    int partie = 0; // the part clicked into
+    QString tape;   // what the keys type after the start, readable
     std::vector<Touche> touches;
     std::optional<QDate> attendu; // the date typed, when it is one
 };
 
 // Draws one case for the window `c`.
 Cas tire(const Cadre& c, std::mt19937_64& g) {
-    const auto entre = [&g](int a, int b) { return std::uniform_int_distribution<int>(a, b)(g); };
+    const auto entre = [&g](int a, int b) {
+        return std::uniform_int_distribution<int>(a, b)(g);
+    };
     Cas cas;
     cas.avant = tiredate(g);
     if (entre(0, 4) == 0) {
@@ -159,8 +165,8 @@ Cas tire(const Cadre& c, std::mt19937_64& g) {
         date = {cas.avant.day(), cas.avant.month(), cas.avant.year()};
         const int p = partie(c.ordre[static_cast<std::size_t>(cas.partie)]);
         date[static_cast<std::size_t>(p)] = cas.vise[static_cast<std::size_t>(p)];
-        for (const QChar ch : textepartie(p, cas.vise[static_cast<std::size_t>(p)], g, false,
-                                          entre(0, 1))) {
+        for (const QChar ch :
+             textepartie(p, cas.vise[static_cast<std::size_t>(p)], g, false, entre(0, 1))) {
             touche(ch);
         }
         cas.vise = date;
@@ -180,8 +186,8 @@ Cas tire(const Cadre& c, std::mt19937_64& g) {
         QStringList parties;
         for (int i = 0; i < 3; ++i) {
             const int p = partie(c.ordre[static_cast<std::size_t>(i)]);
-            parties << textepartie(p, cas.vise[static_cast<std::size_t>(p)], g,
-                                   court && style != 1, padde);
+            parties << textepartie(p, cas.vise[static_cast<std::size_t>(p)], g, court && style != 1,
+                                   padde);
         }
         const int total = static_cast<int>(parties.join(QString()).size());
         const int faute = entre(0, 2) == 0 ? entre(0, total - 2) : -1;
@@ -316,8 +322,7 @@ void Frappes::generateur() {
             const QString texte = e->text();
             const QDate lue = QLocale().toDate(texte, c.format);
             if (lue >= QDate(100, 1, 1) && lue <= QDate(9999, 12, 31) &&
-                QLocale().toString(lue, c.format) == texte &&
-                lue != f.datepick->date()) {
+                QLocale().toString(lue, c.format) == texte && lue != f.datepick->date()) {
                 raison = QStringLiteral("%1 : le texte « %2 » n'est pas la date tenue %3")
                              .arg(quand, texte, f.datepick->date().toString(Qt::ISODate));
             }
@@ -392,11 +397,13 @@ void Frappes::generateur() {
             raison = QStringLiteral("le sélecteur montre « %1 »").arg(texte);
         }
         if (raison.isEmpty() && avertis.size() != (cas.attendu ? 0 : 1)) {
-            raison = QStringLiteral("avertissements : [%1]").arg(avertis.join(QStringLiteral(" | ")));
+            raison =
+                QStringLiteral("avertissements : [%1]").arg(avertis.join(QStringLiteral(" | ")));
         }
         if (raison.isEmpty() && !cas.attendu &&
             !avertis.front().endsWith(QLocale().toString(cas.avant, c.format) + u'.')) {
-            raison = QStringLiteral("l'avertissement ne nomme pas la date gardée : %1").arg(avertis.front());
+            raison = QStringLiteral("l'avertissement ne nomme pas la date gardée : %1")
+                         .arg(avertis.front());
         }
         const QString vues = f.Label1->text() + u'|' + f.Edit4->text();
         if (raison.isEmpty() && vues != figures(tenue)) {
