@@ -10,10 +10,13 @@
 #include "sansbureau.h"
 #include "traduction.h"
 
+#include <QGuiApplication>
 #include <QIcon>
 #include <QPixmap>
 #include <QString>
 
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <optional>
 
@@ -63,5 +66,14 @@ int main(int argc, char** argv) {
 
     fenetre.reset();
     Form1 = nullptr;
+    if (QGuiApplication::platformName().startsWith(u"wayland")) {
+        // Qt's Wayland client can deadlock in its own teardown (Qt 6.4: ~QWaylandDisplay waits
+        // for its event thread, which waits in wl_display_read_events for a read the main
+        // thread prepared and never made), leaving a process that never exits. Nothing is left
+        // to do: the program keeps no state and writes no file, so it ends here, and the
+        // compositor sees the connection close.
+        std::fflush(nullptr);
+        std::_Exit(0);
+    }
     return 0;
 }

@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
 # The window under Wayland (weston's headless back-end), French locale: the program starts and
-# shows, then ends with status 0, as the measuring build closes its window once the first frame
-# is painted.
-#   wayland_test.sh HALVORAN_PREMIERE QT_PLUGINS
-# QT_PLUGINS: the folder of Qt's plugins, where qt6-wayland puts platforms/libqwayland-*.so.
+# shows, then ends with status 0 within a second, as the measuring build closes its window once
+# the first frame is painted; a hundred times, as an end that hangs once in a while is a
+# process left behind on the user's desktop.
+#   wayland_test.sh HALVORAN_PREMIERE QT_PLUGINS [RUNS]
+# QT_PLUGINS: the folder of Qt's plugins, where qt6-wayland puts platforms/libqwayland-*.so;
+# RUNS: how many times the program starts and ends (100).
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/bureau.sh"
 premiere=${1:?usage: wayland_test.sh HALVORAN_PREMIERE QT_PLUGINS}
-plugins=${2:?usage: wayland_test.sh HALVORAN_PREMIERE QT_PLUGINS}
+plugins=${2:?usage: wayland_test.sh HALVORAN_PREMIERE QT_PLUGINS [RUNS]}
+runs=${3:-100}
 [ -x "$premiere" ] || {
     echo "FAIL: $premiere is not built" >&2
     exit 1
@@ -24,56 +27,61 @@ export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
 bureau_wayland
 pid=""
 trap '[ -z "$pid" ] || kill -9 "$pid" 2>/dev/null || true; bureau_fin' EXIT
-# Whether the program has ended: gone, or a zombie not yet waited for.
-fini() { [ ! -e "/proc/$pid" ] || [ "$(sed 's/.*) \(.\).*/\1/' "/proc/$pid/stat")" = Z ]; }
+# Whether the program has ended: gone, or a zombie not yet waited for (bash may reap it while
+# its state is read).
+fini() {
+    [ ! -e "/proc/$pid" ] || [ "$(sed 's/.*) \(.\).*/\1/' "/proc/$pid/stat" 2>/dev/null)" = Z ] ||
+        [ ! -e "/proc/$pid" ]
+}
 montre() { grep -q '^premiereimage ' "$journal"; }
 montreoufini() { montre || fini; }
 
-# One run: the first frame within 30 s, then the end, with status 0, within 10 s. Returns 2
-# when the program is still running then.
+# One run: the first frame within 30 s, then the end, with status 0, within 1 s of the window
+# closing (the program closes it right after writing its line).
 essai() {
     journal=$bureau_tmp/wayland$1.log
     QT_QPA_PLATFORM=wayland "$premiere" >"$journal" 2>&1 &
     pid=$!
-    bureau_attend 30 montreoufini || true
+    local fin=$((SECONDS + 30))
+    until montreoufini || ((SECONDS >= fin)); do sleep 0.02; done
+    local ferme_fenetre=$EPOCHREALTIME
     montre || {
         cat "$journal" >&2
         if fini; then
-            echo "FAIL: the program ended before its window showed under Wayland" >&2
+            echo "FAIL: run $1: the program ended before its window showed under Wayland" >&2
         else
-            echo "FAIL: the window did not show under Wayland within 30 s" >&2
+            echo "FAIL: run $1: the window did not show under Wayland within 30 s" >&2
         fi
         exit 1
     }
-    echo "ok: the window starts and shows under Wayland ($(sed -n 's/^premiereimage //p' "$journal"))"
-    bureau_attend 10 fini || {
+    fin=$((SECONDS + 10))
+    until fini || ((SECONDS >= fin)); do sleep 0.02; done
+    local fin_fenetre=$EPOCHREALTIME
+    fini || {
         kill -9 "$pid" 2>/dev/null || true
         wait "$pid" 2>/dev/null || true
-        return 2
+        echo "FAIL: run $1: the program had not ended 10 s after closing its window" >&2
+        exit 1
     }
     local code=0
     wait "$pid" || code=$?
     pid=""
     if [ "$code" -ne 0 ]; then
         cat "$journal" >&2
-        echo "FAIL: the program ended with status $code once its window was closed" >&2
+        echo "FAIL: run $1: the program ended with status $code once its window was closed" >&2
         exit 1
     fi
-    echo "ok: the program ends with status 0 once its window is closed"
+    # Microseconds; bash writes its clock with the locale's decimal separator.
+    local us=$((10#${fin_fenetre//[.,]/} - 10#${ferme_fenetre//[.,]/}))
+    ((us > pire)) && pire=$us
+    if ((us > 1000000)); then
+        echo "FAIL: run $1: the program ended $((us / 1000)) ms after closing its window" >&2
+        exit 1
+    fi
 }
 
-# Qt 6.4's Wayland client sometimes deadlocks in its own teardown once the window is closed
-# (QWaylandDisplay's destructor waiting for its event thread, after main's event loop has
-# returned): about once in 30 runs on a loaded machine. So a run that does not end is tried
-# once more, and fails only when it happens twice.
-code=0
-essai 1 || code=$?
-if [ "$code" -eq 2 ]; then
-    echo "note: 10 s after closing its window the program had not ended; once more"
-    code=0
-    essai 2 || code=$?
-    if [ "$code" -eq 2 ]; then
-        echo "FAIL: the program did not end within 10 s of closing its window, twice" >&2
-        exit 1
-    fi
-fi
+pire=0
+for ((i = 1; i <= runs; i++)); do
+    essai "$i"
+done
+echo "ok: $runs runs: the window shows under Wayland, and the program ends with status 0 at most $((pire / 1000)) ms after closing it"
