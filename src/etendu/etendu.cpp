@@ -231,6 +231,16 @@ etendu racine(const etendu& a) {
     return verifie(applique(mpfr_sqrt, a), a);
 }
 
+etendu logarithme(const etendu& a) {
+    if (a.estnul()) {
+        faute(FaultKind::DivisionByZero);
+    }
+    if (a < 0.0) {
+        faute(FaultKind::InvalidOperation);
+    }
+    return verifie(applique(mpfr_log, a), a);
+}
+
 etendu arctan2(const etendu& y, const etendu& x) {
     return verifie(applique(mpfr_atan2, y, x), y, x);
 }

@@ -116,6 +116,9 @@ etendu cosinus(const etendu& a);
 // Square root; a negative operand (not -0) is an invalid operation.
 etendu racine(const etendu& a);
 
+// Natural logarithm; 0 is a division by zero, a negative operand an invalid operation.
+etendu logarithme(const etendu& a);
+
 // Two-argument arc tangent of y / x, radians in -pi..pi; (0, 0) gives 0.
 etendu arctan2(const etendu& y, const etendu& x);
 
