@@ -22,9 +22,11 @@ etendu parfacteur(double x, const etendu& k) {
     return sinus(a) * cosinus(a) * pi() / 180.0 / k;
 }
 
-// The sensitivity coefficients of the measurement: R = h 0.001 / (1/cos theta - 1), with
-// theta = t sqrt(k) pi / 43200.
-std::optional<std::array<etendu, 4>> coefficientsrayon(const Valeurs& x, double& valeur) {
+using Coefficients = std::array<etendu, 5>;
+
+// The sensitivity coefficients of the window's measurement: R = h 0.001 / (1/cos theta - 1),
+// with theta = t sqrt(k) pi / 43200. None for h1, at the surface.
+std::optional<Coefficients> coefficientsrayon(const Valeurs& x, double& valeur) {
     static const etendu milli = constante(decimale::milli);
     const Etapesrayon e = etapesrayon(x[0], x[1], x[2], x[3]);
     if (!e.R) {
@@ -36,16 +38,18 @@ std::optional<std::array<etendu, 4>> coefficientsrayon(const Valeurs& x, double&
     // -dR/dtheta / R
     const etendu g = sinus(e.theta) / (c * (1.0 - c));
     const etendu rg = R * g;
-    return std::array<etendu, 4>{
+    return Coefficients{
         milli / (1.0 / c - 1.0),              // dR/dh
         rg * e.theta * parfacteur(x[1], e.k), // dR/dphi
         -(rg * e.s * pi() / 43200.0),         // dR/dt
         rg * e.theta * parfacteur(x[3], e.k), // dR/ddelta
+        0.0,                                  // dR/dh1: none at h1 = 0
     };
 }
 
-// The prediction's: t = T / sqrt(k), with T = arccos(r) 86400 / (2 pi), r = R / (h 0.001 + R).
-std::optional<std::array<etendu, 4>> coefficientsduree(const Valeurs& x, double& valeur) {
+// The window's prediction's: t = T / sqrt(k), with T = arccos(r) 86400 / (2 pi),
+// r = R / (h 0.001 + R).
+std::optional<Coefficients> coefficientsduree(const Valeurs& x, double& valeur) {
     static const etendu milli = constante(decimale::milli);
     const Etapesduree e = etapesduree(x[0], x[1], x[2], x[3]);
     if (!e.t) {
@@ -58,11 +62,88 @@ std::optional<std::array<etendu, 4>> coefficientsduree(const Valeurs& x, double&
     const etendu somme = hkm + x[3];
     // -dt/dr, divided by the square of h 0.001 + R that dr/dh and dr/dR share.
     const etendu a = 86400.0 / deuxpi() / racine(1.0 - r * r) / racine(e.k) / (somme * somme);
-    return std::array<etendu, 4>{
+    return Coefficients{
         a * x[3] * milli,          // dt/dh
         t * parfacteur(x[1], e.k), // dt/dphi
         t * parfacteur(x[2], e.k), // dt/ddelta
         -(a * hkm),                // dt/dR
+        0.0,                       // dt/dh1: none at h1 = 0
+    };
+}
+
+// The dips of the terrain (terrain.h), theta(h) = arctan(q / Re) with q = sqrt(h (2 Re + h)),
+// for an Earth of radius Re = R / (1 - kappa): d theta/dh = Re / ((Re + h) q) (no value at
+// h = 0) and d theta/dRe = -h / ((Re + h) q) (0 at h = 0), h in kilometres.
+struct Dips {
+    etendu parh1;     // d theta(h1)/dh1, per metre
+    etendu parh2;     // d theta(h2)/dh2, per metre
+    etendu parR;      // d (theta(h2) - theta(h1))/dRe, per kilometre
+    bool fini = true; // false at h1 = 0
+};
+Dips dips(double h1m, double h2m, const etendu& Re) {
+    static const etendu milli = constante(decimale::milli);
+    Dips d;
+    const auto q = [&Re](const etendu& h) {
+        return racine(h * (2.0 * Re + h));
+    };
+    const etendu h1 = etendu(h1m) * milli;
+    const etendu h2 = etendu(h2m) * milli;
+    d.parh2 = Re / ((Re + h2) * q(h2)) * milli;
+    etendu pente1 = 0.0;
+    if (h1.estnul()) {
+        d.fini = false;
+    } else {
+        d.parh1 = Re / ((Re + h1) * q(h1)) * milli;
+        pente1 = -(h1 / ((Re + h1) * q(h1)));
+    }
+    d.parR = -(h2 / ((Re + h2) * q(h2))) - pente1;
+    return d;
+}
+
+// The measurement beyond the window's model: F = theta(h2) - theta(h1) - t sqrt(k) pi / 43200
+// = 0 defines Re, and R = (1 - kappa) Re; each dR/dx = -(1 - kappa) (dF/dx) / (dF/dRe).
+std::optional<Coefficients> coefficientsrayonterrain(const Valeurs& x, const Terrain& terrain,
+                                                     double& valeur, bool& fini) {
+    const Resultat R = rayonterrain(x, terrain);
+    if (!R) {
+        return std::nullopt;
+    }
+    valeur = *R;
+    const etendu garde = 1.0 - etendu(terrain.kappa);
+    const Dips d = dips(terrain.h1, x[0], etendu(*R) / garde);
+    fini = d.fini;
+    const etendu k = facteurcoucher(x[1], x[3]);
+    const etendu descente = etendu(x[2]) * racine(k) * pi() / 43200.0;
+    const etendu f = -(garde / d.parR);
+    return Coefficients{
+        f * d.parh2,                           // dR/dh
+        -(f * descente * parfacteur(x[1], k)), // dR/dphi
+        -(f * racine(k) * pi() / 43200.0),     // dR/dt
+        -(f * descente * parfacteur(x[3], k)), // dR/ddelta
+        d.fini ? -(f * d.parh1) : etendu(0.0), // dR/dh1
+    };
+}
+
+// The prediction beyond the window's model: t = (theta(h2) - theta(h1)) 43200 / (pi sqrt(k)).
+std::optional<Coefficients> coefficientsdureeterrain(const Valeurs& x, const Terrain& terrain,
+                                                     double& valeur, bool& fini) {
+    const Resultat t = dureeterrain(x, terrain);
+    if (!t) {
+        return std::nullopt;
+    }
+    valeur = *t;
+    const etendu garde = 1.0 - etendu(terrain.kappa);
+    const Dips d = dips(terrain.h1, x[0], etendu(x[3]) / garde);
+    fini = d.fini;
+    const etendu k = facteurcoucher(x[1], x[2]);
+    const etendu a = 43200.0 / pi() / racine(k);
+    const etendu tt = *t;
+    return Coefficients{
+        a * d.parh2,                           // dt/dh
+        tt * parfacteur(x[1], k),              // dt/dphi
+        tt * parfacteur(x[2], k),              // dt/ddelta
+        a * d.parR / garde,                    // dt/dR
+        d.fini ? -(a * d.parh1) : etendu(0.0), // dt/dh1
     };
 }
 
@@ -93,18 +174,28 @@ class Normale {
 
 } // namespace
 
-std::optional<Propagation> premierordre(Calcul calcul, const Valeurs& x, const Valeurs& u) {
+std::optional<Propagation> premierordre(Calcul calcul, const Valeurs& x, const Valeurs& u,
+                                        const Terrain& terrain, double uh1) {
     const plageetendue plage;
     Propagation p;
-    const auto c =
-        calcul == Calcul::mesure ? coefficientsrayon(x, p.valeur) : coefficientsduree(x, p.valeur);
+    bool fini = false; // a derivative in h1
+    std::optional<Coefficients> c;
+    if (fenetre(terrain)) {
+        c = calcul == Calcul::mesure ? coefficientsrayon(x, p.valeur)
+                                     : coefficientsduree(x, p.valeur);
+    } else {
+        c = calcul == Calcul::mesure ? coefficientsrayonterrain(x, terrain, p.valeur, fini)
+                                     : coefficientsdureeterrain(x, terrain, p.valeur, fini);
+    }
     if (!c) {
         return std::nullopt;
     }
-    std::array<etendu, 4> termes;
+    p.lineaire = fini || uh1 == 0;
+    const std::array<double, 5> ui = {u[0], u[1], u[2], u[3], fini ? uh1 : 0.0};
+    std::array<etendu, 5> termes;
     etendu u2 = 0.0;
-    for (std::size_t i = 0; i < 4; ++i) {
-        const etendu ci = (*c)[i] * u[i];
+    for (std::size_t i = 0; i < 5; ++i) {
+        const etendu ci = (*c)[i] * ui[i];
         termes[i] = ci * ci;
         u2 = u2 + termes[i];
     }
@@ -112,7 +203,7 @@ std::optional<Propagation> premierordre(Calcul calcul, const Valeurs& x, const V
     p.bas = stocke(etendu(p.valeur) - etendu(facteur95) * p.u);
     p.haut = stocke(etendu(p.valeur) + etendu(facteur95) * p.u);
     if (u2 > 0.0) {
-        for (std::size_t i = 0; i < 4; ++i) {
+        for (std::size_t i = 0; i < 5; ++i) {
             p.parts[i] = stocke(termes[i] / u2);
             if (p.parts[i] > p.parts[p.principale]) {
                 p.principale = i;
@@ -123,7 +214,7 @@ std::optional<Propagation> premierordre(Calcul calcul, const Valeurs& x, const V
 }
 
 Tirage montecarlo(Calcul calcul, const Valeurs& x, const Valeurs& u, std::int64_t n,
-                  std::uint64_t graine) {
+                  std::uint64_t graine, const Terrain& terrain, double uh1) {
     const plageetendue plage;
     Normale normale(graine);
     Tirage t;
@@ -135,8 +226,17 @@ Tirage montecarlo(Calcul calcul, const Valeurs& x, const Valeurs& u, std::int64_
         for (std::size_t i = 0; i < 4; ++i) {
             tire[i] = stocke(etendu(x[i]) + normale() * u[i]);
         }
+        Terrain lieu = terrain;
+        if (uh1 > 0) {
+            lieu.h1 = stocke(etendu(terrain.h1) + normale() * uh1);
+        }
         try {
-            if (const Resultat r = effectue(calcul, tire)) {
+            const bool possible = lieu.h1 >= 0 && lieu.h1 < tire[0];
+            const Resultat r = !possible                  ? sanscoucher
+                               : fenetre(lieu)            ? effectue(calcul, tire)
+                               : calcul == Calcul::mesure ? rayonterrain(tire, lieu)
+                                                          : dureeterrain(tire, lieu);
+            if (r) {
                 y.push_back(*r);
                 continue;
             }
@@ -172,7 +272,7 @@ Tirage montecarlo(Calcul calcul, const Valeurs& x, const Valeurs& u, std::int64_
 }
 
 bool valide(const Propagation& p, const Tirage& t) {
-    if (t.sansresultat > 0 || t.n == 0) {
+    if (!p.lineaire || t.sansresultat > 0 || t.n == 0) {
         return false;
     }
     if (p.u == 0) {

@@ -132,3 +132,66 @@ TEST(Montecarlo, Validation) {
     EXPECT_GT(t.sansresultat, 0);
     EXPECT_FALSE(valide(*q, t));
 }
+
+// Seen from two heights and through the air's refraction: each of the five coefficients against
+// a central difference of the two dips' result, the lower height's included.
+TEST(Premierordre, CoefficientsDuTerrain) {
+    const Terrain terrain{0.2, 0.13};
+    for (const auto& [calcul, x] :
+         {std::pair{Calcul::mesure, Valeurs{1.7, 45.0, 9.0, 10.0}},
+          std::pair{Calcul::prevision, Valeurs{1.7, 45.0, -10.0, 6371.0}}}) {
+        const auto resultat = [calcul](const Valeurs& v, const Terrain& t) {
+            return *(calcul == Calcul::mesure ? rayonterrain(v, t) : dureeterrain(v, t));
+        };
+        for (std::size_t i = 0; i < 5; ++i) {
+            Valeurs u{};
+            double uh1 = 0;
+            (i < 4 ? u[i] : uh1) = 0.01 * (i < 4 ? std::abs(x[i]) : terrain.h1);
+            const auto p = premierordre(calcul, x, u, terrain, uh1);
+            ASSERT_TRUE(p);
+            EXPECT_TRUE(p->lineaire);
+            const double pas = (i < 4 ? u[i] : uh1) * 0.01;
+            Valeurs plus = x;
+            Valeurs moins = x;
+            Terrain haut = terrain;
+            Terrain bas = terrain;
+            if (i < 4) {
+                plus[i] += pas;
+                moins[i] -= pas;
+            } else {
+                haut.h1 += pas;
+                bas.h1 -= pas;
+            }
+            const double derivee = (resultat(plus, haut) - resultat(moins, bas)) / (2 * pas);
+            EXPECT_NEAR(p->u, std::abs(derivee) * (i < 4 ? u[i] : uh1), 2e-5 * p->u)
+                << "entrée " << i;
+            EXPECT_EQ(p->principale, i);
+        }
+    }
+}
+
+// The lower eye at the surface with an uncertainty: the dip grows as sqrt(h1), which has no
+// derivative there; the first order says so, and the draws decide.
+TEST(Premierordre, OeilBasALaSurface) {
+    const Valeurs u = {0.01, 0.05, 0.1, 0.05};
+    const auto p = premierordre(Calcul::mesure, mesure, u, {0.0, 0.13}, 0.05);
+    ASSERT_TRUE(p);
+    EXPECT_FALSE(p->lineaire);
+    EXPECT_FALSE(valide(*p, montecarlo(Calcul::mesure, mesure, u, 2000, 3, {0.0, 0.13}, 0.05)));
+    const auto q = premierordre(Calcul::mesure, mesure, u, {0.0, 0.13}, 0.0);
+    ASSERT_TRUE(q);
+    EXPECT_TRUE(q->lineaire);
+}
+
+TEST(Montecarlo, AccordAvecLePremierOrdreDuTerrain) {
+    const Terrain terrain{0.2, 0.13};
+    const Valeurs x = {1.7, 45.0, 9.0, 10.0};
+    const Valeurs u = {0.005, 0.05, 0.02, 0.05};
+    const auto p = premierordre(Calcul::mesure, x, u, terrain, 0.005);
+    ASSERT_TRUE(p);
+    const Tirage t = montecarlo(Calcul::mesure, x, u, 20000, 11, terrain, 0.005);
+    EXPECT_EQ(t.sansresultat, 0);
+    EXPECT_NEAR(t.u, p->u, 4 * p->u / std::sqrt(2 * 20000.0));
+    EXPECT_NEAR(t.bas, p->bas, 0.08 * p->u);
+    EXPECT_NEAR(t.haut, p->haut, 0.08 * p->u);
+}
