@@ -42,17 +42,9 @@ bool Entree::lis() {
             tampon_.resize(avant + static_cast<std::size_t>(n));
             return n > 0;
         }
-        if (errno == EINTR) {
+        if (encore(STDIN_FILENO, false)) {
             continue;
         }
-#if __has_include(<poll.h>)
-        // An input left non-blocking by whoever opened it: wait until it has more.
-        if (errno == EAGAIN) {
-            pollfd p{STDIN_FILENO, POLLIN, 0};
-            ::poll(&p, 1, -1);
-            continue;
-        }
-#endif
         const int numero = errno;
         tampon_.resize(avant);
         throw Erreurfichier{

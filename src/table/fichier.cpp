@@ -85,7 +85,7 @@ void ecrisdirect(const fs::path& p, const QByteArray& octets) {
         if (n >= 0) {
             d += n;
             reste -= static_cast<std::size_t>(n);
-        } else if (errno != EINTR) {
+        } else if (!encore(fd, true)) {
             const int numero = errno;
             ::close(fd);
             throw Echec{numero};

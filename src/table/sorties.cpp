@@ -95,6 +95,23 @@ QString texteflux(int numero) {
     return numero == EBADF ? QStringLiteral("elle est fermée") : texteerreur(numero);
 }
 
+bool encore(int fd, bool ecriture) {
+    if (errno == EINTR) {
+        return true;
+    }
+#if __has_include(<poll.h>)
+    if (errno == EAGAIN) {
+        pollfd p{fd, static_cast<short>(ecriture ? POLLOUT : POLLIN), 0};
+        ::poll(&p, 1, -1);
+        return true;
+    }
+#else
+    (void)fd;
+    (void)ecriture;
+#endif
+    return false;
+}
+
 void ecrissortie(std::string_view octets) {
     while (!octets.empty()) {
         const ssize_t n = ::write(STDOUT_FILENO, octets.data(), octets.size());
@@ -102,17 +119,9 @@ void ecrissortie(std::string_view octets) {
             octets.remove_prefix(static_cast<std::size_t>(n));
             continue;
         }
-        if (errno == EINTR) {
+        if (encore(STDOUT_FILENO, true)) {
             continue;
         }
-#if __has_include(<poll.h>)
-        // An output left non-blocking by whoever opened it: wait until it takes more.
-        if (errno == EAGAIN) {
-            pollfd p{STDOUT_FILENO, POLLOUT, 0};
-            ::poll(&p, 1, -1);
-            continue;
-        }
-#endif
         if (errno == EPIPE) {
             throw Lecteurparti{};
         }

@@ -24,6 +24,10 @@ QString texteerreur(int numero);
 // The same for the standard input or output: a closed one is "elle est fermée".
 QString texteflux(int numero);
 
+// After a read or a write on `fd` that failed, with errno set: whether to make it again, once
+// interrupted by a signal, or once a descriptor left non-blocking by whoever opened it is ready.
+bool encore(int fd, bool ecriture);
+
 // Standard output, written in blocks: what is added goes out once a block is full, or at
 // envoie(). Throws Erreurfichier, or Lecteurparti.
 class Sortie {

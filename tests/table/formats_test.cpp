@@ -12,9 +12,10 @@
 namespace {
 
 // Three titled columns and one for JSON alone.
-const std::vector<Colonne> colonnes = {
-    {QStringLiteral("a"), "a"}, {QStringLiteral("bb"), "b"}, {QString(), "brut"},
-    {QStringLiteral("c"), "c"}};
+const std::vector<Colonne> colonnes = {{QStringLiteral("a"), "a"},
+                                       {QStringLiteral("bb"), "b"},
+                                       {QString(), "brut"},
+                                       {QStringLiteral("c"), "c"}};
 
 Ligne ligne(const char* a, const char* b, const char* c) {
     Ligne l;
@@ -82,7 +83,8 @@ TEST(Texte, CsvEtJsonSansFenetre) {
     EXPECT_EQ(csv.envoie(), "");
     Ecriture json(colonnes, Format::json, u'.');
     EXPECT_EQ(json.debut(), "[");
-    EXPECT_EQ(json.suite(ligne("1", "", "")), "\n{\"a\":\"1\",\"b\":null,\"brut\":null,\"c\":null}");
+    EXPECT_EQ(json.suite(ligne("1", "", "")),
+              "\n{\"a\":\"1\",\"b\":null,\"brut\":null,\"c\":null}");
     EXPECT_EQ(json.envoie(), "");
 }
 
