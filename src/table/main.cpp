@@ -64,30 +64,25 @@ int image(const Commande& c) {
 
 int table(const Commande& c) {
     const Format format = c.format.value_or(isatty(STDOUT_FILENO) ? Format::texte : Format::csv);
-    bool complet = true;
+    const Calcul calcul = c.sorte == Sorte::prevision ? Calcul::prevision : Calcul::mesure;
+    Ecriture e(c.sorte == Sorte::jours ? colonnesjours() : colonnesmesures(calcul), format,
+               separateurdecimal);
     Sortie sortie;
-    if (c.sorte == Sorte::jours) {
-        // Written as the days come, so that a long range needs no more memory than a short one.
-        Ecriture e(colonnesjours(), format, separateurdecimal);
-        sortie.ajoute(e.debut());
-        jours(c.debut, c.fin, [&](std::vector<Ligne>&& lignes) {
-            complet = complet && std::all_of(lignes.begin(), lignes.end(),
-                                             [](const Ligne& l) { return l.calculee; });
-            sortie.ajoute(e.suite(lignes));
-        });
-        sortie.ajoute(e.fin());
-        sortie.envoie();
-        return complet ? EXIT_SUCCESS : EXIT_FAILURE;
-    }
-    const Calcul calcul = c.sorte == Sorte::mesure ? Calcul::mesure : Calcul::prevision;
-    Ecriture e(colonnesmesures(calcul), format, separateurdecimal);
+    bool complet = true;
     sortie.ajoute(e.debut());
     const auto ecris = [&](const Saisie& s) {
         const Ligne l = mesure(calcul, s);
         complet = complet && l.calculee;
         sortie.ajoute(e.suite(l));
     };
-    if (c.entrees) {
+    if (c.sorte == Sorte::jours) {
+        // Written as the days come, so that a long range needs no more memory than a short one.
+        jours(c.debut, c.fin, [&](std::vector<Ligne>&& lignes) {
+            complet = complet && std::all_of(lignes.begin(), lignes.end(),
+                                             [](const Ligne& l) { return l.calculee; });
+            sortie.ajoute(e.suite(lignes));
+        });
+    } else if (c.entrees) {
         ecris({0, {c.entrees->begin(), c.entrees->end()}, true, {}});
     } else {
         if (isatty(STDIN_FILENO)) {
