@@ -20,7 +20,8 @@ Commandes :
                         et du rayon de la Terre (km)
   image ANNEE FICHIER   la déclinaison au fil de l'année ANNEE (100 à 9999), dessinée
                         dans FICHIER, en PNG ou en SVG selon qu'il finit par .png ou
-                        .svg
+                        .svg ; un fichier est remplacé d'un coup, un tube nommé ou
+                        un périphérique reçoit l'image directement, un lien est suivi
 
 Les quatre nombres de rayon et de duree se donnent tous par les options
 ci-dessous, ou, sans aucune de ces options, sur l'entrée standard : une ligne
@@ -30,7 +31,9 @@ ou par des points-virgules. Les lignes finissent par LF ou CR LF ; une ligne
 vide, ou dont tous les champs sont vides, est sautée. Chaque nombre est lu
 comme la fenêtre le lit, avec le séparateur décimal en vigueur, sans séparateur
 de milliers : un texte que la fenêtre refuse est refusé ici avec le même
-message.
+message. Une ligne qui n'est pas en UTF-8, qui n'a pas quatre champs ou dont
+un champ est vide reçoit un message qui le dit. Chaque ligne est calculée et
+écrite avant que la suivante soit lue : la mémoire ne croît pas avec l'entrée.
 
 Options :
   --hauteur H           hauteur de l'œil au-dessus du premier point de visée, m
@@ -52,8 +55,9 @@ Options :
 
 Code de retour : 0 quand chaque ligne a été calculée ; 1 quand au moins une
 ligne donne une erreur ou un avertissement (les autres lignes sont écrites
-quand même), ou quand la lecture ou l'écriture échoue ; 2 pour une erreur
-d'utilisation.
+quand même), quand la lecture ou l'écriture échoue, ou quand le lecteur de la
+sortie standard s'en va (... | head) : le programme s'arrête alors sans rien
+dire ; 2 pour une erreur d'utilisation.
 
 Exemples :
   halvoran-table jours 2024-03-19 2024-03-22

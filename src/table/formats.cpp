@@ -149,6 +149,7 @@ Ecriture::Ecriture(std::vector<Colonne> colonnes, Format format, QChar decimal)
     for (std::size_t c = 0; c < colonnes_.size(); ++c) {
         if (!colonnes_[c].titre.isEmpty()) {
             titrees_.push_back(c);
+            titres_.push_back(colonnes_[c].titre);
         }
     }
 }
@@ -174,84 +175,132 @@ std::string Ecriture::debut() {
     return s;
 }
 
-std::string Ecriture::suite(const std::vector<Ligne>& lignes) {
+void Ecriture::tiens(const Ligne& l) {
+    std::vector<QString> rang;
+    rang.reserve(titrees_.size());
+    for (const std::size_t c : titrees_) {
+        rang.push_back(visible(cellule(l.valeurs[c])));
+    }
+    grille_.push_back(std::move(rang));
+}
+
+bool Ecriture::tient(const std::vector<QString>& rang) const {
+    const auto& d = *disposition_;
+    // The last column shown may be as wide as it likes: nothing follows it.
+    std::size_t derniere = 0;
+    for (std::size_t i = 0; i < d.montree.size(); ++i) {
+        derniere = d.montree[i] ? i : derniere;
+    }
+    for (std::size_t i = 0; i < rang.size(); ++i) {
+        if (d.montree[i] ? i != derniere && largeur(rang[i]) > d.largeurs[i] : !rang[i].isEmpty()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The columns with a text in a held row from `premier` on, or shown already, as wide as their
+// heading and all those rows; every column for a table without rows.
+Ecriture::Disposition Ecriture::etends(std::size_t premier) const {
+    Disposition d;
+    for (std::size_t i = 0; i < titrees_.size(); ++i) {
+        bool montree = premier >= grille_.size() || (disposition_ && disposition_->montree[i]);
+        qsizetype l = std::max(largeur(titres_[i]), disposition_ ? disposition_->largeurs[i] : 0);
+        for (std::size_t r = premier; r < grille_.size(); ++r) {
+            montree = montree || !grille_[r][i].isEmpty();
+            l = std::max(l, largeur(grille_[r][i]));
+        }
+        d.montree.push_back(montree);
+        d.largeurs.push_back(l);
+    }
+    return d;
+}
+
+void Ecriture::ecrisrang(std::string& s, const std::vector<QString>& rang) const {
+    const auto& d = *disposition_;
+    QString ligne;
+    for (std::size_t i = 0; i < rang.size(); ++i) {
+        if (d.montree[i]) {
+            ligne += rang[i];
+            ligne += QString(d.largeurs[i] - largeur(rang[i]) + 2, u' ');
+        }
+    }
+    while (ligne.endsWith(u' ')) {
+        ligne.chop(1);
+    }
+    ajoute(s, ligne);
+    s += '\n';
+}
+
+std::string Ecriture::dispose() {
     std::string s;
+    for (std::size_t r = 0; r < grille_.size(); ++r) {
+        if (!disposition_ || !tient(grille_[r])) {
+            if (disposition_) {
+                s += '\n';
+            }
+            disposition_ = etends(r);
+            ecrisrang(s, titres_);
+        }
+        ecrisrang(s, grille_[r]);
+    }
+    grille_.clear();
+    return s;
+}
+
+void Ecriture::ajouteligne(std::string& s, const Ligne& l) {
     switch (format_) {
     case Format::texte:
-        for (const Ligne& l : lignes) {
-            std::vector<QString> rang;
-            rang.reserve(titrees_.size());
-            for (const std::size_t c : titrees_) {
-                rang.push_back(visible(cellule(l.valeurs[c])));
-            }
-            grille_.push_back(std::move(rang));
-        }
+        tiens(l);
         break;
     case Format::csv:
-        s.reserve(lignes.size() * 16 * titrees_.size());
-        for (const Ligne& l : lignes) {
-            for (std::size_t i = 0; i < titrees_.size(); ++i) {
-                if (i > 0) {
-                    ajoute(s, QString(separateur_));
-                }
-                champcsv(s, cellule(l.valeurs[titrees_[i]]), separateur_);
+        for (std::size_t i = 0; i < titrees_.size(); ++i) {
+            if (i > 0) {
+                ajoute(s, QString(separateur_));
             }
-            s += "\r\n";
+            champcsv(s, cellule(l.valeurs[titrees_[i]]), separateur_);
         }
+        s += "\r\n";
         break;
     case Format::json:
-        s.reserve(lignes.size() * 24 * colonnes_.size());
-        for (const Ligne& l : lignes) {
-            s += lignes_ == 0 ? "\n" : ",\n";
-            objet(s, colonnes_, l);
-            ++lignes_;
-        }
+        s += lignes_ == 0 ? "\n" : ",\n";
+        objet(s, colonnes_, l);
+        ++lignes_;
         break;
     }
-    return s;
+}
+
+std::string Ecriture::suite(const std::vector<Ligne>& lignes) {
+    std::string s;
+    if (format_ != Format::texte) {
+        s.reserve(lignes.size() * 24 * colonnes_.size());
+    }
+    for (const Ligne& l : lignes) {
+        ajouteligne(s, l);
+    }
+    return grille_.size() >= fenetre ? dispose() : s;
+}
+
+std::string Ecriture::suite(const Ligne& ligne) {
+    std::string s;
+    ajouteligne(s, ligne);
+    return grille_.size() >= fenetre ? dispose() : s;
+}
+
+std::string Ecriture::envoie() {
+    return format_ == Format::texte ? dispose() : std::string();
 }
 
 std::string Ecriture::fin() {
     std::string s;
     switch (format_) {
-    case Format::texte: {
-        // The columns with a text in some row, all of them for a table without rows.
-        std::vector<std::size_t> montrees;
-        for (std::size_t i = 0; i < titrees_.size(); ++i) {
-            if (grille_.empty() || std::any_of(grille_.begin(), grille_.end(),
-                                               [&](const auto& r) { return !r[i].isEmpty(); })) {
-                montrees.push_back(i);
-            }
+    case Format::texte:
+        s = dispose();
+        if (!disposition_) {
+            disposition_ = etends(0);
+            ecrisrang(s, titres_);
         }
-        std::vector<qsizetype> largeurs(montrees.size(), 0);
-        for (std::size_t k = 0; k < montrees.size(); ++k) {
-            largeurs[k] = largeur(colonnes_[titrees_[montrees[k]]].titre);
-            for (const auto& r : grille_) {
-                largeurs[k] = std::max(largeurs[k], largeur(r[montrees[k]]));
-            }
-        }
-        const auto rang = [&](auto&& cellule) {
-            QString ligne;
-            for (std::size_t k = 0; k < montrees.size(); ++k) {
-                const QString c = cellule(montrees[k]);
-                ligne += c;
-                if (k + 1 < montrees.size()) {
-                    ligne += QString(largeurs[k] - largeur(c) + 2, u' ');
-                }
-            }
-            while (ligne.endsWith(u' ')) {
-                ligne.chop(1);
-            }
-            ajoute(s, ligne);
-            s += '\n';
-        };
-        rang([&](std::size_t i) { return colonnes_[titrees_[i]].titre; });
-        for (const auto& r : grille_) {
-            rang([&](std::size_t i) { return r[i]; });
-        }
-        grille_.clear();
         break;
-    }
     case Format::csv:
         break;
     case Format::json:

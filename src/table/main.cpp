@@ -6,6 +6,8 @@
 #include "calculs.h"
 #include "commande.h"
 #include "dessin.h"
+#include "entree.h"
+#include "fichier.h"
 #include "flottant.h"
 #include "formats.h"
 #include "jours.h"
@@ -19,9 +21,11 @@
 #include <QtGlobal>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <new>
 #include <string>
 
 #include <unistd.h>
@@ -60,33 +64,48 @@ int image(const Commande& c) {
 
 int table(const Commande& c) {
     const Format format = c.format.value_or(isatty(STDOUT_FILENO) ? Format::texte : Format::csv);
+    const Calcul calcul = c.sorte == Sorte::prevision ? Calcul::prevision : Calcul::mesure;
+    Ecriture e(c.sorte == Sorte::jours ? colonnesjours() : colonnesmesures(calcul), format,
+               separateurdecimal);
+    Sortie sortie;
     bool complet = true;
+    sortie.ajoute(e.debut());
+    const auto ecris = [&](const Saisie& s) {
+        const Ligne l = mesure(calcul, s);
+        complet = complet && l.calculee;
+        sortie.ajoute(e.suite(l));
+    };
     if (c.sorte == Sorte::jours) {
         // Written as the days come, so that a long range needs no more memory than a short one.
-        Ecriture e(colonnesjours(), format, separateurdecimal);
-        ecrissortie(e.debut());
         jours(c.debut, c.fin, [&](std::vector<Ligne>&& lignes) {
             complet = complet && std::all_of(lignes.begin(), lignes.end(),
                                              [](const Ligne& l) { return l.calculee; });
-            ecrissortie(e.suite(lignes));
+            sortie.ajoute(e.suite(lignes));
         });
-        ecrissortie(e.fin());
+    } else if (c.entrees) {
+        ecris({0, {c.entrees->begin(), c.entrees->end()}, true, {}});
     } else {
-        const Calcul calcul = c.sorte == Sorte::mesure ? Calcul::mesure : Calcul::prevision;
-        std::vector<Saisie> saisies;
-        if (c.entrees) {
-            saisies.push_back({0, {c.entrees->begin(), c.entrees->end()}});
-        } else {
-            if (isatty(STDIN_FILENO)) {
-                dis(QStringLiteral("une mesure par ligne, quatre nombres séparés par des "
-                                   "tabulations ou des points-virgules ; Ctrl+D pour finir."));
-            }
-            saisies = decoupe(lisentree());
+        if (isatty(STDIN_FILENO)) {
+            dis(QStringLiteral("une mesure par ligne, quatre nombres séparés par des "
+                               "tabulations ou des points-virgules ; Ctrl+D pour finir."));
         }
-        const Tableau t = mesures(calcul, saisies);
-        complet = t.complet();
-        ecrissortie(ecris(t, format, separateurdecimal));
+        // Each line's row is written before the program waits for the next line.
+        Entree entree([&] {
+            sortie.ajoute(e.envoie());
+            sortie.envoie();
+        });
+        std::int64_t numero = 0;
+        while (auto octets = entree.ligne()) {
+            if (++numero == 1 && octets->substr(0, marqueutf8.size()) == marqueutf8) {
+                octets->remove_prefix(marqueutf8.size());
+            }
+            if (const auto s = rang(numero, *octets)) {
+                ecris(*s);
+            }
+        }
     }
+    sortie.ajoute(e.fin());
+    sortie.envoie();
     return complet ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
@@ -94,6 +113,10 @@ int table(const Commande& c) {
 
 int main(int argc, char** argv) {
     reglageflottant();
+#ifdef SIGPIPE
+    // A reader that goes away is an EPIPE from write, answered by stopping quietly.
+    std::signal(SIGPIPE, SIG_IGN);
+#endif
     QStringList arguments;
     for (int i = 1; i < argc; ++i) {
         arguments << QString::fromLocal8Bit(argv[i]);
@@ -106,23 +129,27 @@ int main(int argc, char** argv) {
         std::fputs(renvoiaide, stderr);
         return 2;
     }
-    if (c.sorte == Sorte::aide) {
-        std::fputs(texteaide, stdout);
-        return std::fflush(stdout) == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
-    }
-    if (c.sorte == Sorte::version) {
-        std::fputs("halvoran-table " HALVORAN_VERSION "\n", stdout);
-        return std::fflush(stdout) == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
-    }
-    if (c.separateur) {
-        separateurdecimal = *c.separateur;
-    } else {
-        lireseparateur();
-    }
     try {
+        if (c.sorte == Sorte::aide) {
+            ecrissortie(texteaide);
+            return EXIT_SUCCESS;
+        }
+        if (c.sorte == Sorte::version) {
+            ecrissortie("halvoran-table " HALVORAN_VERSION "\n");
+            return EXIT_SUCCESS;
+        }
+        if (c.separateur) {
+            separateurdecimal = *c.separateur;
+        } else {
+            lireseparateur();
+        }
         return c.sorte == Sorte::image ? image(c) : table(c);
+    } catch (const Lecteurparti&) {
+        return EXIT_FAILURE;
     } catch (const Erreurfichier& e) {
         dis(e.message);
+    } catch (const std::bad_alloc&) {
+        dis(QStringLiteral("plus assez de mémoire pour continuer."));
     } catch (const std::exception& e) {
         dis(QStringLiteral("erreur inattendue : %1.").arg(QString::fromUtf8(e.what())));
     }

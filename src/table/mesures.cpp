@@ -26,22 +26,65 @@ const Grandeur duree = {u"durée", "duree", "t"};
 constexpr std::size_t texte0 = 1, valeur0 = 5, texteresultat0 = 9, valeurresultat = 10,
                       message = 11;
 
-// "hauteur, latitude, durée et déclinaison"
-QString noms(Calcul calcul) {
+// "a", "a et b", "a, b et c"
+QString enumere(const std::vector<QString>& mots) {
     QString t;
-    const auto& e = entrees(calcul);
-    for (std::size_t i = 0; i < e.size(); ++i) {
-        QString titre = QString::fromUtf16(e[i].titre);
-        titre.truncate(titre.indexOf(u' '));
-        t += (i == 0              ? QString()
-              : i + 1 == e.size() ? QStringLiteral(" et ")
-                                  : QStringLiteral(", "));
-        t += titre;
+    for (std::size_t i = 0; i < mots.size(); ++i) {
+        t += (i == 0                 ? QString()
+              : i + 1 == mots.size() ? QStringLiteral(" et ")
+                                     : QStringLiteral(", "));
+        t += mots[i];
     }
     return t;
 }
 
-Ligne ligne(Calcul calcul, const Saisie& s) {
+// "hauteur, latitude, durée et déclinaison"
+QString noms(Calcul calcul) {
+    std::vector<QString> mots;
+    for (const Grandeur& g : entrees(calcul)) {
+        QString titre = QString::fromUtf16(g.titre);
+        titre.truncate(titre.indexOf(u' '));
+        mots.push_back(titre);
+    }
+    return enumere(mots);
+}
+
+// What keeps a row from being read at all: its encoding, its number of fields, an empty field
+// (the window's button does nothing then; a table must say why it has no result).
+QString empeche(Calcul calcul, const Saisie& s) {
+    if (!s.utf8) {
+        return QStringLiteral("La ligne %1 n'est pas en UTF-8 : « %2 » ; enregistrez le fichier "
+                              "en UTF-8.")
+            .arg(s.ligne)
+            .arg(s.texte);
+    }
+    if (s.champs.size() != 4) {
+        const auto n = static_cast<qsizetype>(s.champs.size());
+        return QStringLiteral("La ligne a %1 champ%2 au lieu de 4 : %3, séparés par des "
+                              "tabulations ou des points-virgules.")
+            .arg(n)
+            .arg(n > 1 ? QStringLiteral("s") : QString())
+            .arg(noms(calcul));
+    }
+    std::vector<QString> vides;
+    for (std::size_t i = 0; i < 4; ++i) {
+        if (s.champs[i].isEmpty()) {
+            vides.push_back(QStringLiteral("« ") + QString::fromUtf16(entrees(calcul)[i].titre) +
+                            QStringLiteral(" »"));
+        }
+    }
+    if (vides.size() == 1) {
+        return QStringLiteral("Le champ %1 est vide.").arg(vides[0]);
+    }
+    if (!vides.empty()) {
+        return QStringLiteral("Les champs %1 sont vides.").arg(enumere(vides));
+    }
+    return {};
+}
+
+} // namespace
+
+Ligne mesure(Calcul calcul, const Saisie& s) {
     Ligne l;
     l.valeurs.resize(message + 1);
     if (s.ligne > 0) {
@@ -50,13 +93,8 @@ Ligne ligne(Calcul calcul, const Saisie& s) {
     for (std::size_t i = 0; i < 4 && i < s.champs.size(); ++i) {
         l.valeurs[texte0 + i] = s.champs[i];
     }
-    if (s.champs.size() != 4) {
-        const auto n = static_cast<qsizetype>(s.champs.size());
-        l.valeurs[message] = QStringLiteral("La ligne a %1 champ%2 au lieu de 4 : %3, séparés par "
-                                            "des tabulations ou des points-virgules.")
-                                 .arg(n)
-                                 .arg(n > 1 ? QStringLiteral("s") : QString())
-                                 .arg(noms(calcul));
+    if (QString raison = empeche(calcul, s); !raison.isEmpty()) {
+        l.valeurs[message] = std::move(raison);
         l.calculee = false;
         return l;
     }
@@ -81,8 +119,6 @@ Ligne ligne(Calcul calcul, const Saisie& s) {
     return l;
 }
 
-} // namespace
-
 const std::array<Grandeur, 4>& entrees(Calcul calcul) noexcept {
     return calcul == Calcul::mesure ? entreesmesure : entreesprevision;
 }
@@ -91,21 +127,26 @@ const Grandeur& resultat(Calcul calcul) noexcept {
     return calcul == Calcul::mesure ? rayon : duree;
 }
 
+std::vector<Colonne> colonnesmesures(Calcul calcul) {
+    std::vector<Colonne> c;
+    c.push_back({QStringLiteral("ligne"), "ligne"});
+    for (const Grandeur& g : entrees(calcul)) {
+        c.push_back({QString::fromUtf16(g.titre), g.nom});
+    }
+    for (const Grandeur& g : entrees(calcul)) {
+        c.push_back({QString(), g.symbole});
+    }
+    c.push_back({QString::fromUtf16(resultat(calcul).titre), resultat(calcul).nom});
+    c.push_back({QString(), resultat(calcul).symbole});
+    c.push_back({QStringLiteral("message"), "message"});
+    return c;
+}
+
 Tableau mesures(Calcul calcul, const std::vector<Saisie>& saisies) {
-    Tableau t;
-    t.colonnes.push_back({QStringLiteral("ligne"), "ligne"});
-    for (const Grandeur& g : entrees(calcul)) {
-        t.colonnes.push_back({QString::fromUtf16(g.titre), g.nom});
-    }
-    for (const Grandeur& g : entrees(calcul)) {
-        t.colonnes.push_back({QString(), g.symbole});
-    }
-    t.colonnes.push_back({QString::fromUtf16(resultat(calcul).titre), resultat(calcul).nom});
-    t.colonnes.push_back({QString(), resultat(calcul).symbole});
-    t.colonnes.push_back({QStringLiteral("message"), "message"});
+    Tableau t{colonnesmesures(calcul), {}};
     t.lignes.reserve(saisies.size());
     for (const Saisie& s : saisies) {
-        t.lignes.push_back(ligne(calcul, s));
+        t.lignes.push_back(mesure(calcul, s));
     }
     return t;
 }

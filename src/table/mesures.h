@@ -25,7 +25,7 @@ struct Grandeur {
 const std::array<Grandeur, 4>& entrees(Calcul calcul) noexcept;
 const Grandeur& resultat(Calcul calcul) noexcept;
 
-// One row per input row, with the columns:
+// The columns of the rows, for a calculation:
 //   ligne                      the input's line number; null for a row given by options
 //   the four inputs            the texts as given; JSON also their values as read (raw), all
 //                              null unless the four were read
@@ -33,6 +33,13 @@ const Grandeur& resultat(Calcul calcul) noexcept;
 //                              raw value; null when a warning or a fault stands instead
 //   message                    the warning's text (sanscoucher), the error box's text of the
 //                              first fault (the reader's, in the window's reading order, or
-//                              the core's), or what is wrong with a row that has not four
-//                              fields; null otherwise
+//                              the core's), or what keeps the row from being read: a line that
+//                              is not UTF-8 (its number, the line as decoded), not four fields,
+//                              or empty fields (their headings); null otherwise
+std::vector<Colonne> colonnesmesures(Calcul calcul);
+
+// The row of one input row.
+Ligne mesure(Calcul calcul, const Saisie& s);
+
+// One row per input row.
 Tableau mesures(Calcul calcul, const std::vector<Saisie>& saisies);

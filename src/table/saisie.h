@@ -14,13 +14,30 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <vector>
 
 struct Saisie {
     std::int64_t ligne; // the line's number on the input, from 1
     std::vector<QString> champs;
+    // False when the line is not UTF-8: each byte that starts no character (a Windows-1252 "é")
+    // stands in its field as "[octet E9]", its value in hexadecimal.
+    bool utf8 = true;
+    QString texte; // then the whole line so written, for its message
 };
 
-// The rows of `entree` (UTF-8; an invalid sequence becomes U+FFFD, which no number holds).
+// The row of line `numero`, its bytes without the LF; none for a line that holds no
+// measurement.
+std::optional<Saisie> rang(std::int64_t numero, std::string_view octets);
+
+// The line's bytes as text: UTF-8, every byte that starts no character written "[octet E9]";
+// `utf8` tells whether there was none.
+QString decode(std::string_view octets, bool& utf8);
+
+// The rows of a whole input, its lines numbered from 1 and a byte order mark at its start left
+// out.
 std::vector<Saisie> decoupe(std::string_view entree);
+
+// The byte order mark that a first line may start with.
+inline constexpr std::string_view marqueutf8 = "\xEF\xBB\xBF";

@@ -1,9 +1,7 @@
 #pragma once
 
-// Standard input and output, and files, for halvoran-table: whole reads and writes that say in
-// French what failed.
+// Standard output, and what failed in French, for halvoran-table.
 
-#include <QByteArray>
 #include <QString>
 
 #include <string>
@@ -15,13 +13,31 @@ struct Erreurfichier {
     QString message;
 };
 
-// Standard input, whole. Throws Erreurfichier.
-std::string lisentree();
-// Writes `octets` on standard output and flushes it. Throws Erreurfichier.
-void ecrissortie(std::string_view octets);
-// Replaces the file at `chemin` with `octets`, or leaves it as it was when that fails (a
-// temporary file renamed over it). Throws Erreurfichier.
-void ecrisfichier(const QString& chemin, const QByteArray& octets);
+// The reader of standard output went away (a pipe into `head`): the program stops, saying
+// nothing, as the filters of Unix do.
+struct Lecteurparti {};
 
-// The French text of an errno value ("permission refusée"), the number for one not listed.
+// The French text of an errno value ("permission refusée"): the program's own for the ones it
+// meets, else the system's in French when it has one, else the system's as it is, quoted.
 QString texteerreur(int numero);
+
+// The same for the standard input or output: a closed one is "elle est fermée".
+QString texteflux(int numero);
+
+// After a read or a write on `fd` that failed, with errno set: whether to make it again, once
+// interrupted by a signal, or once a descriptor left non-blocking by whoever opened it is ready.
+bool encore(int fd, bool ecriture);
+
+// Standard output, written in blocks: what is added goes out once a block is full, or at
+// envoie(). Throws Erreurfichier, or Lecteurparti.
+class Sortie {
+  public:
+    void ajoute(std::string_view octets);
+    void envoie();
+
+  private:
+    std::string tampon_;
+};
+
+// Writes `octets` on standard output at once.
+void ecrissortie(std::string_view octets);

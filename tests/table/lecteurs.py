@@ -14,8 +14,10 @@ import io
 import json
 import math
 import os
+import resource
 import subprocess
 import sys
+import tempfile
 import unittest
 
 PROGRAMME = None
@@ -176,9 +178,8 @@ class Etranges(unittest.TestCase):
 
     def test_entree(self):
         textes = [t for t in ETRANGES if not any(c in t for c in "\t;\n")]
-        textes += ["nul \0 dedans", "octet \ufffd invalide"]
+        textes += ["nul \0 dedans"]
         entree = "".join(f"1\t2\t3\t{t}\n" for t in textes).encode()
-        entree = entree.replace("\ufffd".encode(), b"\xff")
         for separateur_decimal, separateur_csv in ((",", ";"), (".", ",")):
             arguments = ["rayon", "--separateur", separateur_decimal]
             statut, c, erreurs = lance(*arguments, "--format", "csv", entree=entree)
@@ -226,7 +227,14 @@ class Statuts(unittest.TestCase):
             ("rayon", "1 000;45;12;0\n", ",", 1, [("", pasunnombre("1 000"))]),
             ("rayon", "12abc;45;12;0\n", ",", 1, [("", pasunnombre("12abc"))]),
             ("rayon", "  1,3  ;45;12,39;,\n", ",", 0, [("6405,1 km", "")]),
-            ("rayon", "1,3;45;;0\n", ",", 1, [("", pasunnombre(""))]),
+            # An empty field: the window's button does nothing; here the row says which.
+            ("rayon", "1,3;45;;0\n", ",", 1, [("", "Le champ « durée (s) » est vide.")]),
+            ("duree", ";45;0;\n", ",", 1,
+             [("", "Les champs « hauteur (m) » et « rayon (km) » sont vides.")]),
+            ("rayon", "1;;;4\n", ",", 1, [("", "Les champs « latitude (°) » et « durée (s) » "
+                                          "sont vides.")]),
+            # A blank field is no empty one: the reader refuses it, as in the window.
+            ("rayon", "1,3;45; ;0\n", ",", 1, [("", pasunnombre(" "))]),
             # Every other row is still written.
             ("rayon", "1,3;45;12,39;0\nx;45;12;0\n1,3;45;14,16;20\n", ",", 1,
              [("6405,1 km", ""), ("", pasunnombre("x")), ("6401,6 km", "")]),
@@ -349,6 +357,161 @@ class EntreesSorties(unittest.TestCase):
         self.assertEqual((p.returncode, p.stdout), (1, b""))
         self.assertEqual(p.stderr.decode(), "halvoran-table : impossible de lire l'entrée "
                                             "standard : c'est un dossier.\n")
+
+
+    def test_sortie_pleine_pour_l_aide_la_version_et_les_mesures(self):
+        for arguments, entree in ((["--aide"], b""), (["--version"], b""),
+                                  (["rayon", "--separateur", ","], b"1,3;45;12,39;0\n")):
+            with self.subTest(arguments=arguments), open("/dev/full", "wb") as pleine:
+                p = subprocess.run([*COMMANDE, *arguments], input=entree, stdout=pleine,
+                                   stderr=subprocess.PIPE, check=False)
+                self.assertEqual(p.returncode, 1)
+                self.assertEqual(p.stderr.decode(), "halvoran-table : impossible d'écrire sur "
+                                                    "la sortie standard : plus de place sur le "
+                                                    "disque.\n")
+
+    def test_flux_fermes(self):
+        # (redirection, arguments, message): the shell closes the stream before the program
+        # starts.
+        cas = [
+            (">&-", ["jours", "2024-01-01"], "impossible d'écrire sur la sortie standard : "
+                                             "elle est fermée."),
+            (">&-", ["--aide"], "impossible d'écrire sur la sortie standard : elle est fermée."),
+            ("<&-", ["rayon"], "impossible de lire l'entrée standard : elle est fermée."),
+        ]
+        for redirection, arguments, message in cas:
+            with self.subTest(redirection=redirection, arguments=arguments):
+                p = subprocess.run(["sh", "-c", f'exec "$@" {redirection}', "sh", *COMMANDE,
+                                    *arguments], stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                                   check=False)
+                self.assertEqual((p.returncode, p.stdout), (1, b""))
+                self.assertEqual(p.stderr.decode(), f"halvoran-table : {message}\n")
+
+    def test_lecteur_qui_part(self):
+        # "| head -1": the program ends at once, quietly, with status 1, its input left unread.
+        with tempfile.TemporaryFile() as entree:
+            entree.write(b"1,3;45;12,39;0\n" * 200000)
+            entree.seek(0)
+            for arguments, stdin in ((["jours", "0100-01-01", "9999-12-31"], None),
+                                     (["rayon", "--separateur", ","], entree)):
+                with self.subTest(arguments=arguments), subprocess.Popen(
+                        [*COMMANDE, *arguments], stdin=stdin, stdout=subprocess.PIPE,
+                        stderr=subprocess.PIPE) as p:
+                    premiere = p.stdout.readline()
+                    p.stdout.close()
+                    erreurs = p.stderr.read()
+                    self.assertEqual(p.wait(60), 1)
+                    self.assertEqual(erreurs, b"")
+                    self.assertTrue(premiere.startswith(b"date," if arguments[0] == "jours"
+                                                        else b"ligne;"), premiere)
+        # Through a shell, as users write it.
+        p = subprocess.run(["sh", "-c", '"$@" | head -1; exit 0', "sh", *COMMANDE, "jours",
+                            "0100-01-01", "9999-12-31"], capture_output=True, check=False)
+        self.assertEqual((p.stdout, p.stderr), (b"date,jour,d\xc3\xa9clinaison,ascension "
+                                                b"droite,message\r\n", b""))
+
+    def test_ligne_apres_ligne(self):
+        # Each row is written before the next line is read: a program that waits for each
+        # answer gets it.
+        for format, attendus in (
+                ("csv", [[b"ligne;hauteur (m);latitude (\xc2\xb0);dur\xc3\xa9e (s);"
+                          b"d\xc3\xa9clinaison (\xc2\xb0);rayon;message\r\n",
+                          b"1;1,3;45;12,39;0;6405,1 km;\r\n"],
+                         [b"2;1,3;45;14,16;20;6401,6 km;\r\n"]]),
+                ("texte", [["ligne  hauteur (m)  latitude (°)  durée (s)  déclinaison (°)  "
+                            "rayon\n".encode(),
+                            "1      1,3          45            12,39      0                "
+                            "6405,1 km\n".encode()],
+                           ["2      1,3          45            14,16      20               "
+                            "6401,6 km\n".encode()]])):
+            with self.subTest(format=format), subprocess.Popen(
+                    [*COMMANDE, "rayon", "--separateur", ",", "--format", format],
+                    stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.PIPE) as p:
+                for ligne, attendu in zip((b"1,3;45;12,39;0\n", b"1,3;45;14,16;20\n"), attendus):
+                    p.stdin.write(ligne)
+                    p.stdin.flush()
+                    self.assertEqual([p.stdout.readline() for _ in attendu], attendu)
+                p.stdin.close()
+                self.assertEqual(p.stdout.read(), b"")
+                self.assertEqual((p.wait(60), p.stderr.read()), (0, b""))
+
+    def test_plus_assez_de_memoire(self):
+        # One line larger than the memory the program may still take.
+        if len(COMMANDE) > 1:
+            self.skipTest("the limit would be the emulator's")
+        with open(PROGRAMME, "rb") as f:
+            if b"__asan_init" in f.read():
+                self.skipTest("AddressSanitizer ends the program itself when memory runs out")
+        with subprocess.Popen([*COMMANDE, "rayon"], stdin=subprocess.PIPE, bufsize=0,
+                              stdout=subprocess.PIPE, stderr=subprocess.PIPE) as p:
+            try:
+                # The headings come before the program waits for its first line.
+                self.assertTrue(p.stdout.readline().startswith(b"ligne"))
+                with open(f"/proc/{p.pid}/status", encoding="ascii") as f:
+                    taille = next(int(l.split()[1]) * 1024 for l in f if l.startswith("VmSize:"))
+                limite = taille + (64 << 20)
+                resource.prlimit(p.pid, resource.RLIMIT_AS, (limite, limite))
+                morceau = b"2" * (1 << 20)
+                for _ in range(256):
+                    p.stdin.write(morceau)
+                p.stdin.close()
+            except BrokenPipeError:
+                pass
+            self.assertEqual(p.wait(60), 1)
+            self.assertEqual(p.stderr.read().decode(), "halvoran-table : plus assez de mémoire "
+                                                       "pour continuer.\n")
+
+
+class Lignes(unittest.TestCase):
+    """What keeps a row from being read is said in its message."""
+
+    def test_ligne_hors_utf8(self):
+        # A French spreadsheet saved in Windows-1252: "é" is the byte E9.
+        entree = b"1,3;45;12,39;0\n1,3\t45\xe9\t12\t0\r\n\xff;2;3;4\n"
+        statut, sortie, erreurs = lance("rayon", "--format", "csv", "--separateur", ",",
+                                        entree=entree)
+        self.assertEqual((statut, erreurs), (1, b""))
+        rangs = lecsv(sortie, ";")[1:]
+        self.assertEqual(rangs[0][5:], ["6405,1 km", ""])
+        self.assertEqual(rangs[1], ["2", "1,3", "45[octet E9]", "12", "0", "",
+                                    "La ligne 2 n'est pas en UTF-8 : « 1,3\t45[octet E9]\t12\t0 » "
+                                    "; enregistrez le fichier en UTF-8."])
+        self.assertEqual(rangs[2][6], "La ligne 3 n'est pas en UTF-8 : « [octet FF];2;3;4 » ; "
+                                      "enregistrez le fichier en UTF-8.")
+        objets = json.loads(lance("rayon", "--format", "json", entree=entree)[1])
+        self.assertEqual(objets[1]["latitude"], "45[octet E9]")
+        self.assertIsNone(objets[1]["phi"])
+        self.assertTrue(objets[1]["message"].startswith("La ligne 2 n'est pas en UTF-8"))
+
+    def test_champ_vide_en_option(self):
+        statut, sortie, _ = lance("duree", "--hauteur", "1.3", "--latitude=", "--declinaison",
+                                  "20", "--rayon", "6371", "--format", "json")
+        self.assertEqual(statut, 1)
+        [r] = json.loads(sortie)
+        self.assertEqual((r["message"], r["duree"]), ("Le champ « latitude (°) » est vide.", None))
+
+    def test_texte_en_blocs(self):
+        # texte lays its columns out from the first window of rows: a later row that does not
+        # fit them comes after an empty line and the headings of wider columns. The input is a
+        # file, which always has its next line ready, so that the window is full.
+        with tempfile.TemporaryFile() as entree:
+            entree.write(b"1,3;45;12,39;0\n" * 10000 + b"1,3;45;12,39;1234567890123456789x\n")
+            entree.seek(0)
+            p = subprocess.run([*COMMANDE, "rayon", "--separateur", ",", "--format", "texte"],
+                               stdin=entree, capture_output=True, check=False)
+        self.assertEqual((p.returncode, p.stderr), (1, b""))
+        lignes = p.stdout.decode().split("\n")
+        self.assertEqual(lignes[0], "ligne  hauteur (m)  latitude (°)  durée (s)  "
+                                    "déclinaison (°)  rayon")
+        self.assertEqual(lignes[10000], "10000  1,3          45            12,39      0     "
+                                        "           6405,1 km")
+        self.assertEqual(lignes[10001:], [
+            "",
+            "ligne  hauteur (m)  latitude (°)  durée (s)  déclinaison (°)       rayon      "
+            "message",
+            "10001  1,3          45            12,39      1234567890123456789x             " +
+            pasunnombre("1234567890123456789x"),
+            ""])
 
 
 class Reglages(unittest.TestCase):

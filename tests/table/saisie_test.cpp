@@ -54,7 +54,7 @@ const Cas cas[] = {
     {"plusieurs_cr",       "1;2;3;4\r\r\n",                           {{1, "1|2|3|4"}}},
     {"bom",                "\xEF\xBB\xBF" "1;2;3;4\n",                {{1, "1|2|3|4"}}},
     {"bom_plus_loin",      "1;2;3;4\n\xEF\xBB\xBF" "5;6;7;8\n",       {{1, "1|2|3|4"}, {2, "\xEF\xBB\xBF" "5|6|7|8"}}},
-    {"utf8_invalide",      "1;\xFF;3;4\n",                            {{1, "1|\xEF\xBF\xBD|3|4"}}},
+    {"utf8_invalide",      "1;\xFF;3;4\n",                            {{1, "1|[octet FF]|3|4"}}},
     {"nul",                std::string("1;\0;3;4\n", 8),              {{1, std::string("1|\0|3|4", 7)}}},
     {"vide",               "",                                        {}},
 };
@@ -64,5 +64,30 @@ INSTANTIATE_TEST_SUITE_P(Table, Decoupe, testing::ValuesIn(cas),
                          [](const testing::TestParamInfo<Cas>& i) {
                              return std::string(i.param.nom);
                          });
+
+// A line's bytes as text: each byte that starts no UTF-8 character is written out, the valid
+// characters around it kept.
+TEST(Decode, OctetsHorsUtf8) {
+    // clang-format off
+    const struct { const char* octets; const char* texte; bool utf8; } exemples[] = {
+        {"1,3;45",               "1,3;45",                              true},
+        {"d\xC3\xA9j\xC3\xA0",   "déjà",                                true},
+        {"\xF0\x9F\x99\x82",     "\xF0\x9F\x99\x82",                    true},  // U+1F642
+        {"caf\xE9;1",            "caf[octet E9];1",                     false}, // Windows-1252
+        {"\x80x",                "[octet 80]x",                         false}, // a lone continuation
+        {"\xC0\xAF",             "[octet C0][octet AF]",                false}, // overlong "/"
+        {"\xED\xA0\x80",         "[octet ED][octet A0][octet 80]",      false}, // a surrogate
+        {"\xF4\x90\x80\x80",     "[octet F4][octet 90][octet 80][octet 80]", false}, // > U+10FFFF
+        {"\xE2\x82",             "[octet E2][octet 82]",                false}, // cut short
+        {"\xE2\x82" "A\xE2\x82\xAC", "[octet E2][octet 82]A\xE2\x82\xAC",     false}, // then a valid one
+        {"\xFF\xFE" "1",         "[octet FF][octet FE]1",               false}, // UTF-16's mark
+    };
+    // clang-format on
+    for (const auto& c : exemples) {
+        bool utf8 = false;
+        EXPECT_EQ(decode(c.octets, utf8), QString::fromUtf8(c.texte)) << c.octets;
+        EXPECT_EQ(utf8, c.utf8) << c.octets;
+    }
+}
 
 } // namespace
