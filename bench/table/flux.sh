@@ -5,24 +5,7 @@
 # the peak must not grow with the input.
 #
 #   bench/table/flux.sh [BUILD_DIR] [RUNS]     (defaults: build/default, 3)
-set -euo pipefail
-ici=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-cd "$ici/../.."
-build=${1:-build/default}
-runs=${2:-3}
-table=$build/app/halvoran-table
-[ -x "$table" ] || {
-    echo "Missing $table: build the target halvoran-table." >&2
-    exit 1
-}
-for outil in python3 hyperfine /usr/bin/time; do
-    command -v "$outil" >/dev/null || {
-        echo "Missing $outil (Debian: python3, hyperfine, time)." >&2
-        exit 1
-    }
-done
-dossier=$(mktemp -d "${TMPDIR:-/tmp}/halvoran-flux.XXXXXX")
-trap 'rm -rf "$dossier"' EXIT
+source "$(dirname "${BASH_SOURCE[0]}")/commun.sh" "$@"
 
 printf '%-8s %10s %12s %14s %14s\n' entrée lignes "temps (s)" "pic csv (Mo)" "pic texte (Mo)"
 for mo in 1 10 100; do

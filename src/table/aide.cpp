@@ -50,6 +50,30 @@ Options :
   --separateur SEP      séparateur décimal, « , » ou « . », des nombres lus et
                         écrits ; par défaut celui des réglages régionaux (LC_ALL,
                         LC_NUMERIC, LANG)
+
+Au-delà des chiffres de la fenêtre (rayon et duree ; sans ces options, les
+chiffres sont exactement ceux de la fenêtre) :
+  --u-hauteur U, --u-latitude U, --u-duree U, --u-declinaison U, --u-rayon U
+                        incertitude-type de chaque nombre, dans son unité ; une
+                        ligne de l'entrée peut aussi donner les siennes en quatre
+                        champs de plus, dans le même ordre. Le résultat reçoit son
+                        incertitude-type au premier ordre (GUM, JCGM 100),
+                        l'intervalle à 95 %, la part de chaque nombre et la plus
+                        grande
+  --hauteur-basse H1    hauteur de l'œil bas (l'observateur couché) au-dessus de
+                        la surface de l'horizon, m : la géométrie exacte de deux
+                        hauteurs, au lieu de prendre le premier point de visée à
+                        la surface ; --hauteur est alors celle de l'œil haut
+  --u-hauteur-basse U   son incertitude-type
+  --refraction KAPPA    coefficient de réfraction de l'air entre l'eau et l'œil
+                        (environ 0,13) : le rayon trouvé est multiplié par 1 - KAPPA
+  --monte-carlo N       N tirages (JCGM 101) : moyenne, incertitude et intervalle
+                        à 95 % des tirages, et l'avis qu'ils donnent du premier
+                        ordre ; sans cette option, 2000 tirages vérifient le
+                        premier ordre quand il semble douteux (Soleil presque
+                        rasant, grande incertitude relative, œil bas à la surface)
+  --graine S            graine des tirages (1 par défaut) : les mêmes tirages sur
+                        tout système
   -h, --aide, --help    cette aide
   --version             la version
 
@@ -64,6 +88,8 @@ Exemples :
   halvoran-table jours 1901-01-01 2100-12-31 --format csv > declinaisons.csv
   printf '1,3;45;12,39;0\n' | LANG=fr_FR.UTF-8 halvoran-table rayon
   halvoran-table duree --hauteur 1.3 --latitude 45 --declinaison 20 --rayon 6371 --separateur .
+  halvoran-table rayon --hauteur 1,7 --latitude 45 --duree 9 --declinaison 10 \
+      --hauteur-basse 0,2 --u-duree 0,3 --u-hauteur-basse 0,05 --monte-carlo 10000
   halvoran-table image 2024 declinaison-2024.svg
 
 Voir aussi : man halvoran-table.

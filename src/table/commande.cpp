@@ -1,6 +1,8 @@
 #include "commande.h"
 
 #include "dates.h"
+#include "fault.h"
+#include "flottant.h"
 #include "mesures.h"
 #include "nombre.h"
 
@@ -56,6 +58,15 @@ bool estentree(QStringView nom) {
     return place(Calcul::mesure, nom) || place(Calcul::prevision, nom);
 }
 
+// --u-hauteur ... for each input, and the terrain's and the draws' options.
+bool estaudela(QStringView nom) {
+    if (nom.startsWith(u"u-") && (estentree(nom.sliced(2)) || nom == u"u-hauteur-basse")) {
+        return true;
+    }
+    return nom == u"hauteur-basse" || nom == u"refraction" || nom == u"monte-carlo" ||
+           nom == u"graine";
+}
+
 } // namespace
 
 Commande analyse(const QStringList& arguments) {
@@ -88,7 +99,7 @@ Commande analyse(const QStringList& arguments) {
             valeur = nom.sliced(egal + 1);
             nom.truncate(egal);
         } else {
-            if (nom != u"format" && nom != u"separateur" && !estentree(nom)) {
+            if (nom != u"format" && nom != u"separateur" && !estentree(nom) && !estaudela(nom)) {
                 erreur(QStringLiteral("option inconnue : %1.").arg(cite(a)));
             }
             if (i + 1 >= arguments.size()) {
@@ -110,6 +121,13 @@ Commande analyse(const QStringList& arguments) {
                            .arg(cite(valeur)));
             }
             c.separateur = valeur[0];
+        } else if (estaudela(nom)) {
+            for (const auto& [deja, v] : c.audela) {
+                if (deja == nom) {
+                    erreur(QStringLiteral("l'option --%1 est donnée deux fois.").arg(nom));
+                }
+            }
+            c.audela.push_back({nom, collage(valeur)});
         } else if (estentree(nom)) {
             for (const auto& [deja, v] : entreesdonnees) {
                 if (deja == nom) {
@@ -197,9 +215,76 @@ Commande analyse(const QStringList& arguments) {
                               "et image.")
                    .arg(cite(commande)));
     }
+    if (c.sorte != Sorte::mesure && c.sorte != Sorte::prevision && !c.audela.isEmpty()) {
+        erreur(QStringLiteral("l'option --%1 ne va qu'avec les commandes rayon et duree.")
+                   .arg(c.audela.front().first));
+    }
+    for (const auto& [nom, v] : c.audela) {
+        if (nom.startsWith(u"u-") && nom != u"u-hauteur-basse" &&
+            !place(c.sorte == Sorte::mesure ? Calcul::mesure : Calcul::prevision, nom.sliced(2))) {
+            erreur(QStringLiteral("l'option --%1 ne va pas avec la commande %2.")
+                       .arg(nom, c.sorte == Sorte::mesure ? QStringLiteral("rayon")
+                                                          : QStringLiteral("duree")));
+        }
+    }
     if (c.sorte != Sorte::mesure && c.sorte != Sorte::prevision && !entreesdonnees.isEmpty()) {
         erreur(QStringLiteral("l'option --%1 ne va qu'avec les commandes rayon et duree.")
                    .arg(entreesdonnees.front().first));
     }
     return c;
+}
+
+Audela litaudela(const Commande& c) {
+    Audela a;
+    a.actif = !c.audela.isEmpty();
+    const Calcul calcul = c.sorte == Sorte::prevision ? Calcul::prevision : Calcul::mesure;
+    for (const auto& [nom, v] : c.audela) {
+        if (nom == u"monte-carlo" || nom == u"graine") {
+            bool ok = false;
+            if (nom == u"monte-carlo") {
+                a.tirages = v.toLongLong(&ok);
+                if (!ok || a.tirages < 1 || a.tirages > 100000000) {
+                    erreur(QStringLiteral("nombre de tirages incorrect : %1 ; il va de 1 à "
+                                          "100000000.")
+                               .arg(cite(v)));
+                }
+            } else {
+                a.graine = v.toULongLong(&ok);
+                if (!ok) {
+                    erreur(QStringLiteral("graine incorrecte : %1 ; c'est un nombre entier de 0 "
+                                          "à 18446744073709551615.")
+                               .arg(cite(v)));
+                }
+            }
+            continue;
+        }
+        double x = 0;
+        try {
+            x = lirenombre(v);
+        } catch (const Fault&) {
+            reglageflottant();
+            erreur(QStringLiteral("l'option --%1 attend un nombre : %2.").arg(nom, cite(v)));
+        }
+        if (nom == u"refraction") {
+            if (!(x >= 0 && x < 1)) {
+                erreur(QStringLiteral("coefficient de réfraction incorrect : %1 ; il va de 0 à "
+                                      "moins de 1 (environ 0,13 au-dessus de l'eau).")
+                           .arg(cite(v)));
+            }
+            a.terrain.kappa = x;
+            continue;
+        }
+        if (!(x >= 0)) {
+            erreur(QStringLiteral("l'option --%1 attend un nombre positif ou nul : %2.")
+                       .arg(nom, cite(v)));
+        }
+        if (nom == u"hauteur-basse") {
+            a.terrain.h1 = x;
+        } else if (nom == u"u-hauteur-basse") {
+            a.uh1 = x;
+        } else {
+            a.u[*place(calcul, QStringView(nom).sliced(2))] = x;
+        }
+    }
+    return a;
 }

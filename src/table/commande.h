@@ -2,6 +2,7 @@
 
 // halvoran-table's command line.
 
+#include "audela.h"
 #include "calculs.h"
 #include "formats.h"
 
@@ -34,12 +35,21 @@ struct Commande {
     QString fichier;                 // image: ends in .png or .svg, in any case
     std::optional<Format> format;    // --format; otherwise the caller's default
     std::optional<QChar> separateur; // --separateur: "," or "."
+    // rayon, duree: the options beyond the window's figures (--u-hauteur, --hauteur-basse,
+    // --refraction, --monte-carlo, --graine...), names without "--" and texts as typed, read
+    // by litaudela once the decimal separator is known.
+    QList<std::pair<QString, QString>> audela;
 };
 
 // What is wrong with a command line, a French sentence; the exit status 2.
 struct Erreurusage {
     QString message;
 };
+
+// The options beyond the window's figures, read with the number reader (the separator in
+// force): uncertainties and heights not below 0, a refraction coefficient from 0 to less than
+// 1, a number of draws from 1 to 100,000,000, a seed from 0 to 2^64 - 1. Throws Erreurusage.
+Audela litaudela(const Commande& c);
 
 // Reads the arguments (without the program's name). Options may stand before, between or after
 // the other arguments, as "--option valeur" or "--option=valeur". Throws Erreurusage.

@@ -180,7 +180,7 @@ std::optional<Propagation> premierordre(Calcul calcul, const Valeurs& x, const V
     Propagation p;
     bool fini = false; // a derivative in h1
     std::optional<Coefficients> c;
-    if (fenetre(terrain)) {
+    if (modelefenetre(terrain)) {
         c = calcul == Calcul::mesure ? coefficientsrayon(x, p.valeur)
                                      : coefficientsduree(x, p.valeur);
     } else {
@@ -233,7 +233,7 @@ Tirage montecarlo(Calcul calcul, const Valeurs& x, const Valeurs& u, std::int64_
         try {
             const bool possible = lieu.h1 >= 0 && lieu.h1 < tire[0];
             const Resultat r = !possible                  ? sanscoucher
-                               : fenetre(lieu)            ? effectue(calcul, tire)
+                               : modelefenetre(lieu)      ? effectue(calcul, tire)
                                : calcul == Calcul::mesure ? rayonterrain(tire, lieu)
                                                           : dureeterrain(tire, lieu);
             if (r) {

@@ -65,13 +65,14 @@ int image(const Commande& c) {
 int table(const Commande& c) {
     const Format format = c.format.value_or(isatty(STDOUT_FILENO) ? Format::texte : Format::csv);
     const Calcul calcul = c.sorte == Sorte::prevision ? Calcul::prevision : Calcul::mesure;
-    Ecriture e(c.sorte == Sorte::jours ? colonnesjours() : colonnesmesures(calcul), format,
+    const Audela audela = c.sorte == Sorte::jours ? Audela{} : litaudela(c);
+    Ecriture e(c.sorte == Sorte::jours ? colonnesjours() : colonnesmesures(calcul, audela), format,
                separateurdecimal);
     Sortie sortie;
     bool complet = true;
     sortie.ajoute(e.debut());
     const auto ecris = [&](const Saisie& s) {
-        const Ligne l = mesure(calcul, s);
+        const Ligne l = mesure(calcul, s, audela);
         complet = complet && l.calculee;
         sortie.ajoute(e.suite(l));
     };
@@ -144,6 +145,10 @@ int main(int argc, char** argv) {
             lireseparateur();
         }
         return c.sorte == Sorte::image ? image(c) : table(c);
+    } catch (const Erreurusage& e) {
+        dis(e.message);
+        std::fputs(renvoiaide, stderr);
+        return 2;
     } catch (const Lecteurparti&) {
         return EXIT_FAILURE;
     } catch (const Erreurfichier& e) {

@@ -2,6 +2,7 @@
 
 #include "fault.h"
 #include "flottant.h"
+#include "nombre.h"
 #include "textefaute.h"
 
 namespace {
@@ -51,14 +52,22 @@ QString noms(Calcul calcul) {
 
 // What keeps a row from being read at all: its encoding, its number of fields, an empty field
 // (the window's button does nothing then; a table must say why it has no result).
-QString empeche(Calcul calcul, const Saisie& s) {
+QString empeche(Calcul calcul, const Saisie& s, bool incertitudes) {
     if (!s.utf8) {
         return QStringLiteral("La ligne %1 n'est pas en UTF-8 : « %2 » ; enregistrez le fichier "
                               "en UTF-8.")
             .arg(s.ligne)
             .arg(s.texte);
     }
-    if (s.champs.size() != 4) {
+    if (incertitudes && s.champs.size() != 4 && s.champs.size() != 8) {
+        const auto n = static_cast<qsizetype>(s.champs.size());
+        return QStringLiteral("La ligne a %1 champ%2 au lieu de 4 ou 8 : %3, puis leurs "
+                              "incertitudes, séparés par des tabulations ou des points-virgules.")
+            .arg(n)
+            .arg(n > 1 ? QStringLiteral("s") : QString())
+            .arg(noms(calcul));
+    }
+    if (!incertitudes && s.champs.size() != 4) {
         const auto n = static_cast<qsizetype>(s.champs.size());
         return QStringLiteral("La ligne a %1 champ%2 au lieu de 4 : %3, séparés par des "
                               "tabulations ou des points-virgules.")
@@ -84,7 +93,7 @@ QString empeche(Calcul calcul, const Saisie& s) {
 
 } // namespace
 
-Ligne mesure(Calcul calcul, const Saisie& s) {
+Ligne mesure(Calcul calcul, const Saisie& s, const Audela& audela) {
     Ligne l;
     l.valeurs.resize(message + 1);
     if (s.ligne > 0) {
@@ -93,14 +102,19 @@ Ligne mesure(Calcul calcul, const Saisie& s) {
     for (std::size_t i = 0; i < 4 && i < s.champs.size(); ++i) {
         l.valeurs[texte0 + i] = s.champs[i];
     }
-    if (QString raison = empeche(calcul, s); !raison.isEmpty()) {
+    Valeurs valeurs{};
+    Valeurs u = audela.u;
+    if (QString raison = empeche(calcul, s, audela.actif); !raison.isEmpty()) {
         l.valeurs[message] = std::move(raison);
         l.calculee = false;
+        if (audela.actif) {
+            completeaudela(l, texteresultat0, calcul, valeurs, u, audela);
+        }
         return l;
     }
     try {
         const Textes textes = {s.champs[0], s.champs[1], s.champs[2], s.champs[3]};
-        const Valeurs valeurs = lis(calcul, textes);
+        valeurs = lis(calcul, textes);
         for (std::size_t i = 0; i < 4; ++i) {
             l.valeurs[valeur0 + i] = valeurs[i];
         }
@@ -111,10 +125,19 @@ Ligne mesure(Calcul calcul, const Saisie& s) {
             l.valeurs[message] = avertissement(calcul);
             l.calculee = false;
         }
+        // A row's own uncertainties, an empty field the option's.
+        for (std::size_t i = 4; i < s.champs.size(); ++i) {
+            if (!s.champs[i].isEmpty()) {
+                u[i - 4] = lirenombre(s.champs[i]);
+            }
+        }
     } catch (const Fault& f) {
         reglageflottant();
         l.valeurs[message] = textefaute(f.message());
         l.calculee = false;
+    }
+    if (audela.actif) {
+        completeaudela(l, texteresultat0, calcul, valeurs, u, audela);
     }
     return l;
 }
@@ -127,7 +150,7 @@ const Grandeur& resultat(Calcul calcul) noexcept {
     return calcul == Calcul::mesure ? rayon : duree;
 }
 
-std::vector<Colonne> colonnesmesures(Calcul calcul) {
+std::vector<Colonne> colonnesmesures(Calcul calcul, const Audela& audela) {
     std::vector<Colonne> c;
     c.push_back({QStringLiteral("ligne"), "ligne"});
     for (const Grandeur& g : entrees(calcul)) {
@@ -139,6 +162,10 @@ std::vector<Colonne> colonnesmesures(Calcul calcul) {
     c.push_back({QString::fromUtf16(resultat(calcul).titre), resultat(calcul).nom});
     c.push_back({QString(), resultat(calcul).symbole});
     c.push_back({QStringLiteral("message"), "message"});
+    if (audela.actif) {
+        const auto suite = colonnesaudela(calcul, audela);
+        c.insert(c.end(), suite.begin(), suite.end());
+    }
     return c;
 }
 

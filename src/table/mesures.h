@@ -2,6 +2,7 @@
 
 // The double sunset row by row, as the window's frames compute it from their four fields.
 
+#include "audela.h"
 #include "calculs.h"
 #include "saisie.h"
 
@@ -36,10 +37,13 @@ const Grandeur& resultat(Calcul calcul) noexcept;
 //                              the core's), or what keeps the row from being read: a line that
 //                              is not UTF-8 (its number, the line as decoded), not four fields,
 //                              or empty fields (their headings); null otherwise
-std::vector<Colonne> colonnesmesures(Calcul calcul);
+// With `audela` active, its further columns follow (audela.h), and a row may carry the four
+// inputs' standard uncertainties after them, in the same order (eight fields), in place of the
+// options'.
+std::vector<Colonne> colonnesmesures(Calcul calcul, const Audela& audela = {});
 
 // The row of one input row.
-Ligne mesure(Calcul calcul, const Saisie& s);
+Ligne mesure(Calcul calcul, const Saisie& s, const Audela& audela = {});
 
 // One row per input row.
 Tableau mesures(Calcul calcul, const std::vector<Saisie>& saisies);

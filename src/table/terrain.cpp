@@ -73,7 +73,7 @@ Resultat rayonterrain(const Valeurs& x, const Terrain& terrain) {
 }
 
 Resultat dureeterrain(const Valeurs& x, const Terrain& terrain) {
-    if (fenetre(terrain)) {
+    if (modelefenetre(terrain)) {
         return calculduree(x[0], x[1], x[2], x[3]);
     }
     const plageetendue plage;

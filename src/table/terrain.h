@@ -23,7 +23,7 @@ struct Terrain {
 };
 
 // Whether it is the window's model: the lower eye at the surface, no refraction.
-inline bool fenetre(const Terrain& t) {
+inline bool modelefenetre(const Terrain& t) {
     return t.h1 == 0 && t.kappa == 0;
 }
 

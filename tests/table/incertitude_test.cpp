@@ -140,8 +140,9 @@ TEST(Premierordre, CoefficientsDuTerrain) {
     for (const auto& [calcul, x] :
          {std::pair{Calcul::mesure, Valeurs{1.7, 45.0, 9.0, 10.0}},
           std::pair{Calcul::prevision, Valeurs{1.7, 45.0, -10.0, 6371.0}}}) {
-        const auto resultat = [calcul](const Valeurs& v, const Terrain& t) {
-            return *(calcul == Calcul::mesure ? rayonterrain(v, t) : dureeterrain(v, t));
+        const bool rayon = calcul == Calcul::mesure; // clang 14 captures no structured binding
+        const auto resultat = [rayon](const Valeurs& v, const Terrain& t) {
+            return *(rayon ? rayonterrain(v, t) : dureeterrain(v, t));
         };
         for (std::size_t i = 0; i < 5; ++i) {
             Valeurs u{};
