@@ -121,9 +121,10 @@ void completeaudela(Ligne& l, std::size_t resultat, Calcul calcul, const Valeurs
         }
         std::size_t i = debut;
         const auto texteetvaleur = [&](double v) {
-            // The result's pattern writes nothing for zero; an uncertainty of zero is a figure.
+            // The result's pattern writes no zero before the separator, and nothing for zero:
+            // beyond the window, "0,11 s" and "0 km" are written as a reader expects them.
             QString t = texteresultat(calcul, v);
-            if (t.startsWith(u' ')) {
+            if (t.startsWith(u' ') || t.startsWith(separateurdecimal)) {
                 t.prepend(u'0');
             }
             l.valeurs[i++] = std::move(t);

@@ -107,6 +107,10 @@ class PremierOrdre(unittest.TestCase):
     def test_prevision(self):
         self.verifie("duree", PREVISION, duree, (1.3, 45.0, -10.0, 6371.0), (0.01, 0.05, 0.05, 10.0))
 
+    def test_zero_devant_le_separateur(self):
+        _, l = ligne(*options("duree", (1.3, 45.0, 10.0, 6371.0), PREVISION), "--u-rayon", "50")
+        self.assertEqual(l["incertitude"][:2], "0.", l)
+
     def test_parts(self):
         _, l = ligne(*options("rayon", (1.3, 45.0, 12.39, 10.0), MESURE), "--u-duree", "0.3",
                      "--u-hauteur", "0.02")
