@@ -1,7 +1,9 @@
 #pragma once
 
-// The program's one failure type. Every failure is raised as a Fault and travels up to the
-// shell, which shows its message in the error box; nothing below the shell catches one.
+// The program's one failure type. Every failure is raised as a Fault and travels up to where it
+// is reported: in the window, the shell, which shows its message in the error box; in
+// halvoran-table, the row it concerns, which carries the message (or a draw of the uncertainty
+// that counts as without a result). Nothing else catches one.
 //
 // Messages are complete French sentences in UTF-8, without the final full stop that the error
 // box may add.

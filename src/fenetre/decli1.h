@@ -3,6 +3,10 @@
 // The program's one window: the Sun's position for a date, and the measurement and the
 // prediction of the double sunset, each in its own frame.
 //
+// The numbered control names (Edit1, Label2), the handlers' Sender parameters and the pixel
+// layout are those of the window's original design, kept as they are: the tests, the desktop
+// checks and the screen reader find the controls by these names and places.
+//
 // Inputs and results live only in the texts of the controls. Every number the window reads or
 // writes goes through the number texts of nombre.h with the separator in force at that moment.
 

@@ -19,8 +19,9 @@ if(TOUTES)
     endforeach()
 endif()
 
-# The links, and from them the layers whose headers each layer may include: itself and what it
-# links, directly or through the layers it links.
+# The links, and from them the layers whose headers each layer may include: itself and the
+# layers it links itself; a header of a layer reached only through another is not its own to
+# include.
 file(STRINGS ${LIENS} lignes)
 foreach(ligne IN LISTS lignes)
     string(FIND "${ligne}" "|" deuxpoints)
@@ -46,7 +47,7 @@ foreach(ligne IN LISTS lignes)
         if(rangLien GREATER_EQUAL 0 AND NOT lien IN_LIST permis)
             list(APPEND fautes "${couche} links ${lien}, which it may not link")
         elseif(rangLien GREATER_EQUAL 0)
-            list(APPEND atteintes_${couche} ${atteintes_${lien}})
+            list(APPEND atteintes_${couche} ${lien})
         endif()
         if(couche IN_LIST sansqt AND lien MATCHES "^Qt6?::")
             list(APPEND fautes "${couche} links ${lien}: it must not use Qt")

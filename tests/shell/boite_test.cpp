@@ -200,8 +200,9 @@ void Boitetest::texteecran() {
     qsizetype mot = 0;
     for (qsizetype i = 0; i < ecran.size(); ++i) {
         const QChar c = ecran.at(i);
-        mot = c.isSpace() || c == QChar(0x200B) ? 0 : mot + 1;
-        QVERIFY2(mot <= 17, qPrintable(QString::number(i)));
+        // Characters, not UTF-16 units: a surrogate pair is one.
+        mot = c.isSpace() || c == QChar(0x200B) ? 0 : c.isLowSurrogate() ? mot : mot + 1;
+        QVERIFY2(mot <= 16, qPrintable(QString::number(i)));
         if (c.isHighSurrogate()) {
             QVERIFY(i + 1 < ecran.size() && ecran.at(i + 1).isLowSurrogate());
         }
@@ -352,8 +353,10 @@ void Boitetest::citation() {
             continue; // as wide as nothing
         }
         ecrit = c == u'[' || (ecrit && c != u']');
-        mot = (c.isSpace() && c != u'\u00A0') || c == u'\u200B' ? 0 : mot + 1;
-        QVERIFY2(mot <= 17, qPrintable(QString::number(i)));
+        mot = (c.isSpace() && c != u'\u00A0') || c == u'\u200B' ? 0
+              : c.isLowSurrogate()                              ? mot
+                                                                : mot + 1;
+        QVERIFY2(mot <= 16, qPrintable(QString::number(i)));
         if (c.isHighSurrogate()) {
             QVERIFY(i + 1 < vu.texte.size() && vu.texte.at(i + 1).isLowSurrogate());
         }
