@@ -100,8 +100,8 @@ void TForm1::CalculClick(QObject* /*Sender*/) {
 }
 
 // One of the two frames of the double sunset, as its button computes it (calculs.h): its four
-// fields in the order of its columns, which calculs.h reads in the button's order; the result
-// label; and the field cleared when the Sun does not set.
+// fields, those of the inputs of entrees (calculs.h) in that order, which lis reads in the
+// button's order; the result label; and the field cleared when the Sun does not set.
 struct Calculcadre {
     Calcul calcul;
     std::array<QLineEdit * TForm1::*, 4> champs;
@@ -111,8 +111,7 @@ struct Calculcadre {
 
 namespace {
 
-// Measurement: Edit1, Edit3, Edit2, Edit4 (height, latitude, time, declination) give the radius
-// in etikrayon.
+// Measurement: Edit1, Edit3, Edit2, Edit4 give the radius in etikrayon.
 const Calculcadre cadremesure = {
     .calcul = Calcul::mesure,
     .champs = {&TForm1::Edit1, &TForm1::Edit3, &TForm1::Edit2, &TForm1::Edit4},
@@ -120,8 +119,7 @@ const Calculcadre cadremesure = {
     .efface = &TForm1::Edit3,
 };
 
-// Prediction: Edit5, Edit6, Edit7, Edit8 (height, latitude, declination, radius) give the time
-// in etikduree.
+// Prediction: Edit5, Edit6, Edit7, Edit8 give the time in etikduree.
 const Calculcadre cadreprevision = {
     .calcul = Calcul::prevision,
     .champs = {&TForm1::Edit5, &TForm1::Edit6, &TForm1::Edit7, &TForm1::Edit8},

@@ -7,22 +7,6 @@
 
 namespace {
 
-const std::array<Grandeur, 4> entreesmesure = {{
-    {u"hauteur (m)", "hauteur", "h"},
-    {u"latitude (°)", "latitude", "phi"},
-    {u"durée (s)", "duree", "t"},
-    {u"déclinaison (°)", "declinaison", "delta"},
-}};
-const Grandeur rayon = {u"rayon", "rayon", "R"};
-
-const std::array<Grandeur, 4> entreesprevision = {{
-    {u"hauteur (m)", "hauteur", "h"},
-    {u"latitude (°)", "latitude", "phi"},
-    {u"déclinaison (°)", "declinaison", "delta"},
-    {u"rayon (km)", "rayon", "R"},
-}};
-const Grandeur duree = {u"durée", "duree", "t"};
-
 // Columns: ligne, the four texts, the four values, the result's text and value, message.
 constexpr std::size_t texte0 = 1, valeur0 = 5, texteresultat0 = 9, valeurresultat = 10,
                       message = 11;
@@ -140,14 +124,6 @@ Ligne mesure(Calcul calcul, const Saisie& s, const Audela& audela) {
         completeaudela(l, texteresultat0, calcul, valeurs, u, audela);
     }
     return l;
-}
-
-const std::array<Grandeur, 4>& entrees(Calcul calcul) noexcept {
-    return calcul == Calcul::mesure ? entreesmesure : entreesprevision;
-}
-
-const Grandeur& resultat(Calcul calcul) noexcept {
-    return calcul == Calcul::mesure ? rayon : duree;
 }
 
 std::vector<Colonne> colonnesmesures(Calcul calcul, const Audela& audela) {

@@ -13,18 +13,7 @@
 #include <array>
 #include <vector>
 
-// What halvoran-table calls an input or the result of a computation: its heading in texte and
-// CSV, its option and JSON key for the text, and the JSON key of its raw value (the core's
-// symbol).
-struct Grandeur {
-    const char16_t* titre; // "hauteur (m)"
-    const char* nom;       // "hauteur": the option --hauteur, the JSON key of the text
-    const char* symbole;   // "h": the JSON key of the raw double
-};
-
-// The four inputs in the order of the frame's columns (calculs.h), and the result.
-const std::array<Grandeur, 4>& entrees(Calcul calcul) noexcept;
-const Grandeur& resultat(Calcul calcul) noexcept;
+// The inputs and the result: entrees and resultat (calculs.h).
 
 // The columns of the rows, for a calculation:
 //   ligne                      the input's line number; null for a row given by options

@@ -4,12 +4,41 @@
 #include "nombre.h"
 #include "resultats.h"
 
+namespace {
+
+const std::array<Grandeur, 4> entreesmesure = {{
+    {u"hauteur (m)", "hauteur", "h", 1},
+    {u"latitude (°)", "latitude", "phi", 2},
+    {u"durée (s)", "duree", "t", 3},
+    {u"déclinaison (°)", "declinaison", "delta", 0},
+}};
+const Grandeur rayon = {u"rayon", "rayon", "R"};
+
+const std::array<Grandeur, 4> entreesprevision = {{
+    {u"hauteur (m)", "hauteur", "h", 1},
+    {u"latitude (°)", "latitude", "phi", 2},
+    {u"déclinaison (°)", "declinaison", "delta", 0},
+    {u"rayon (km)", "rayon", "R", 3},
+}};
+const Grandeur duree = {u"durée", "duree", "t"};
+
+} // namespace
+
+const std::array<Grandeur, 4>& entrees(Calcul calcul) noexcept {
+    return calcul == Calcul::mesure ? entreesmesure : entreesprevision;
+}
+
+const Grandeur& resultat(Calcul calcul) noexcept {
+    return calcul == Calcul::mesure ? rayon : duree;
+}
+
 std::array<std::size_t, 4> ordrelecture(Calcul calcul) noexcept {
-    // The declination is the fourth column of the measurement, the third of the prediction.
-    if (calcul == Calcul::mesure) {
-        return {3, 0, 1, 2};
+    std::array<std::size_t, 4> ordre{};
+    const auto& e = entrees(calcul);
+    for (std::size_t i = 0; i < e.size(); ++i) {
+        ordre[e[i].lecture] = i;
     }
-    return {2, 0, 1, 3};
+    return ordre;
 }
 
 Valeurs lis(Calcul calcul, const Textes& textes) {

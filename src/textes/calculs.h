@@ -16,16 +16,33 @@ enum class Calcul {
     prevision, // the time between the two sunsets from a radius (etikduree)
 };
 
-// The four fields' texts, or their values, in the order of the frame's columns from left to
-// right, which is the order of the core's arguments (coucher.h):
+// An input or the result of a computation: its heading (halvoran-table's texte and CSV), its
+// name (the option --hauteur, the JSON key of its text), its symbol (the core's, the JSON key
+// of its raw value) and, for an input, its place in the order in which the frame's button
+// reads its fields (0 first).
+struct Grandeur {
+    const char16_t* titre; // "hauteur (m)"
+    const char* nom;       // "hauteur"
+    const char* symbole;   // "h"
+    std::size_t lecture = 0;
+};
+
+// The four inputs in the order of the frame's columns from left to right, which is the order of
+// the core's arguments (coucher.h), each with its reading place: the one table of them.
 //   mesure     height (m), latitude (degrees), time between the two sunsets (s), declination
 //              (degrees)
 //   prevision  height (m), latitude (degrees), declination (degrees), Earth radius (km)
+// The button reads the declination first, then the height, the latitude, and the time or the
+// radius.
+const std::array<Grandeur, 4>& entrees(Calcul calcul) noexcept;
+// The result: the radius or the time.
+const Grandeur& resultat(Calcul calcul) noexcept;
+
+// The four fields' texts, or their values, in the order of the columns above.
 using Textes = std::array<QString, 4>;
 using Valeurs = std::array<double, 4>;
 
-// The order in which the frame's button reads its fields, as indices of the columns above: the
-// declination first, then the height, the latitude, and the time or the radius.
+// The reading order, as indices of the columns: from the table above.
 std::array<std::size_t, 4> ordrelecture(Calcul calcul) noexcept;
 
 // Reads the four texts with lirenombre (nombre.h) in the reading order: the first one that is not
