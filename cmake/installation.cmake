@@ -1,7 +1,7 @@
 # Installation, desktop integration and packages.
 #
 #   cmake --install build/default --prefix /usr/local   the program, its menu entry and icons
-#   cd build/default && cpack -G DEB                     halvoran_1.5.0-1_amd64.deb
+#   cd build/default && cpack -G DEB                     halvoran_<version>-1_amd64.deb
 #
 # One application id names the desktop entry, the AppStream data and the icon everywhere.
 
@@ -10,6 +10,11 @@ include(GNUInstallDirs)
 set(HALVORAN_CONTACT "Les développeurs de Halvoran <contact@halvoran.example>")
 set(HALVORAN_HOMEPAGE "https://halvoran.example/")
 set(HALVORAN_PACKAGING ${PROJECT_SOURCE_DIR}/packaging)
+# The manual pages, the AppStream data and the Debian changelog, with the version written in.
+set(HALVORAN_CONFIGURE ${CMAKE_BINARY_DIR}/packaging)
+foreach(f halvoran.1 halvoran-table.1 changelog.Debian ${HALVORAN_APPID}.metainfo.xml)
+    configure_file(${HALVORAN_PACKAGING}/${f}.in ${HALVORAN_CONFIGURE}/${f} @ONLY)
+endforeach()
 # GNUInstallDirs would name the documentation folder after the project, capital H included.
 set(HALVORAN_DOCDIR ${CMAKE_INSTALL_DATADIR}/doc/halvoran)
 
@@ -23,7 +28,7 @@ if(TARGET halvoran)
             MACOSX_BUNDLE_GUI_IDENTIFIER ${HALVORAN_APPID}
             MACOSX_BUNDLE_BUNDLE_VERSION ${PROJECT_VERSION}
             MACOSX_BUNDLE_SHORT_VERSION_STRING
-                ${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}.${PROJECT_VERSION_PATCH}
+                ${HALVORAN_VERSION}
             MACOSX_BUNDLE_LONG_VERSION_STRING ${PROJECT_VERSION}
             MACOSX_BUNDLE_INFO_STRING "Halvoran ${PROJECT_VERSION}"
             MACOSX_BUNDLE_COPYRIGHT "© 2026 Les développeurs de Halvoran"
@@ -49,7 +54,7 @@ endif()
 if(UNIX AND NOT APPLE)
     install(FILES ${HALVORAN_PACKAGING}/${HALVORAN_APPID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-    install(FILES ${HALVORAN_PACKAGING}/${HALVORAN_APPID}.metainfo.xml
+    install(FILES ${HALVORAN_CONFIGURE}/${HALVORAN_APPID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
     # The hicolor theme: the program's own 32 x 32 picture, the larger sizes rendered from the
@@ -71,13 +76,13 @@ if(UNIX AND NOT APPLE)
     add_custom_command(
         OUTPUT ${gz}/halvoran.1.gz ${gz}/halvoran-table.1.gz ${gz}/changelog.Debian.gz
         COMMAND ${CMAKE_COMMAND} -E make_directory ${gz}
-        COMMAND ${HALVORAN_GZIP} -9nc ${HALVORAN_PACKAGING}/halvoran.1 > ${gz}/halvoran.1.gz
-        COMMAND ${HALVORAN_GZIP} -9nc ${HALVORAN_PACKAGING}/halvoran-table.1
+        COMMAND ${HALVORAN_GZIP} -9nc ${HALVORAN_CONFIGURE}/halvoran.1 > ${gz}/halvoran.1.gz
+        COMMAND ${HALVORAN_GZIP} -9nc ${HALVORAN_CONFIGURE}/halvoran-table.1
                 > ${gz}/halvoran-table.1.gz
-        COMMAND ${HALVORAN_GZIP} -9nc ${HALVORAN_PACKAGING}/changelog.Debian
+        COMMAND ${HALVORAN_GZIP} -9nc ${HALVORAN_CONFIGURE}/changelog.Debian
                 > ${gz}/changelog.Debian.gz
-        DEPENDS ${HALVORAN_PACKAGING}/halvoran.1 ${HALVORAN_PACKAGING}/halvoran-table.1
-                ${HALVORAN_PACKAGING}/changelog.Debian
+        DEPENDS ${HALVORAN_CONFIGURE}/halvoran.1 ${HALVORAN_CONFIGURE}/halvoran-table.1
+                ${HALVORAN_CONFIGURE}/changelog.Debian
         VERBATIM)
     add_custom_target(manuel ALL
         DEPENDS ${gz}/halvoran.1.gz ${gz}/halvoran-table.1.gz ${gz}/changelog.Debian.gz)
@@ -94,8 +99,7 @@ set(CPACK_PACKAGE_NAME halvoran)
 set(CPACK_PACKAGE_VENDOR "Les développeurs de Halvoran")
 set(CPACK_PACKAGE_CONTACT ${HALVORAN_CONTACT})
 set(CPACK_PACKAGE_HOMEPAGE_URL ${HALVORAN_HOMEPAGE})
-set(CPACK_PACKAGE_VERSION
-    ${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}.${PROJECT_VERSION_PATCH})
+set(CPACK_PACKAGE_VERSION ${HALVORAN_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
     "position du Soleil et rayon de la Terre par la double disparition")
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)

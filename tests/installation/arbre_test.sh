@@ -89,6 +89,21 @@ if [ -f "$metainfo" ]; then
     grep -q '<project_license>MIT</project_license>' "$metainfo" || faute "project licence"
 fi
 grep -q '^License: MIT' "$tmp/share/doc/halvoran/copyright" 2>/dev/null || faute "copyright licence"
+# The version, written in one place (CMakeLists.txt), is the one every installed file shows.
+if [ -x "$tmp/bin/halvoran-table" ]; then
+    vu=$("${emulateur[@]}" "$tmp/bin/halvoran-table" --version 2>&1)
+    [ "$vu" = "halvoran-table $version" ] || faute "halvoran-table --version says \"$vu\", not $version"
+fi
+for page in halvoran halvoran-table; do
+    if [ -f "$tmp/share/man/man1/$page.1.gz" ]; then
+        zcat "$tmp/share/man/man1/$page.1.gz" | grep -q "^\.TH .* \"Halvoran $version\" " ||
+            faute "the manual page $page does not show the version $version"
+    fi
+done
+if [ -f "$tmp/share/doc/halvoran/changelog.Debian.gz" ]; then
+    zcat "$tmp/share/doc/halvoran/changelog.Debian.gz" | head -1 | grep -qF "halvoran ($version-1)" ||
+        faute "the Debian changelog's last entry is not $version-1"
+fi
 for page in halvoran halvoran-table; do
     if command -v man >/dev/null && [ -f "$tmp/share/man/man1/$page.1.gz" ]; then
         avis=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$tmp/share/man/man1/$page.1.gz" 2>&1 >/dev/null)

@@ -332,7 +332,8 @@ class Statuts(unittest.TestCase):
                         "--format", "--separateur", "tabulations", "points-virgules",
                         "Code de retour"):
                 self.assertIn(mot, texte)
-        self.assertEqual(lance("--version")[1], b"halvoran-table 1.5.0\n")
+        version = os.environ["HALVORAN_VERSION"].encode()
+        self.assertEqual(lance("--version")[1], b"halvoran-table " + version + b"\n")
 
 
 class EntreesSorties(unittest.TestCase):
