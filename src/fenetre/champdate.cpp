@@ -159,7 +159,8 @@ bool Champdate::clavier(QKeyEvent* e) {
         return false;
     }
     if (e->matches(QKeySequence::Paste)) {
-        // A spreadsheet's cell ends with a line break: only digits and separators are typed.
+        // A spreadsheet's cell ends with a line break: only digits and separators are typed,
+        // at the caret or over the selection.
         for (const QChar c : QGuiApplication::clipboard()->text()) {
             tape(c);
         }
@@ -257,6 +258,23 @@ void Champdate::inputMethodEvent(QInputMethodEvent* e) {
 bool Champdate::eventFilter(QObject* objet, QEvent* e) {
     if (objet != lineEdit()) {
         return QDateEdit::eventFilter(objet, e);
+    }
+    const bool milieu =
+        (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonRelease) &&
+        static_cast<QMouseEvent*>(e)->button() == Qt::MiddleButton;
+    if (milieu && QGuiApplication::clipboard()->supportsSelection()) {
+        // The X11 selection pasted with the middle button is a date typed over the whole date,
+        // as Ctrl+V types the clipboard: never text that the field would take raw.
+        if (e->type() == QEvent::MouseButtonRelease && isEnabled()) {
+            {
+                const QSignalBlocker garde(lineEdit());
+                lineEdit()->selectAll();
+            }
+            for (const QChar c : QGuiApplication::clipboard()->text(QClipboard::Selection)) {
+                tape(c);
+            }
+        }
+        return true;
     }
     if (e->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {

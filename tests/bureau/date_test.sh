@@ -3,7 +3,8 @@
 # locale, as a new user types them: a click into the day (or Home, or Ctrl+A), the date, then
 # Calcul. The picker's text and the declination field are read back through the X11 selection
 # (a triple click selects a field's whole text); the declination must be the one halvoran-table
-# gives for the date typed. An impossible date brings the warning box and keeps the date before.
+# gives for the date typed. A date pasted with the middle button is typed as well. An impossible
+# date brings the warning box and keeps the date before.
 #   date_test.sh HALVORAN HALVORAN-TABLE
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/pilote.sh" "$@"
@@ -72,6 +73,15 @@ clic "${calcul[@]}"
 vu=$(lit "${picker[@]}")
 juge "\"30\", Backspace, \"1/05/2024\" shows 31/05/2024" \
     "\"30\", Backspace, \"1/05/2024\" shows \"$vu\"" [ "$vu" = 31/05/2024 ]
+
+# The X11 selection pasted with the middle button: a date typed over the whole date.
+printf '29/02/2024\n' | xclip -selection primary -i >/dev/null 2>&1
+xdotool mousemove $((X + 40)) $((Y + 30)) click 2
+sleep 0.3
+clic "${calcul[@]}"
+vu=$(lit "${picker[@]}")
+juge "29/02/2024 pasted with the middle button shows 29/02/2024" \
+    "29/02/2024 pasted with the middle button shows \"$vu\"" [ "$vu" = 29/02/2024 ]
 
 # An impossible date: the warning box, and the date before kept whole.
 tape 15022023 "" 31/02/2024

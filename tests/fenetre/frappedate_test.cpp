@@ -4,6 +4,7 @@
 
 #include "banc.h"
 
+#include <QClipboard>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
@@ -68,6 +69,7 @@ class Frappedate : public QObject {
     void frappe();
     void pardessus_data();
     void pardessus();
+    void colle();
     void format_data();
     void format();
     void molettesansfocus();
@@ -208,6 +210,29 @@ void Frappedate::pardessus() {
     Banc temoin(date, QLocale().decimalPoint().front());
     QCOMPARE(f.Label1->text(), temoin.fenetre->Label1->text());
     QCOMPARE(f.Label2->text(), temoin.fenetre->Label2->text());
+}
+
+// A spreadsheet's cell pasted with Ctrl+V over the whole date: typed, its line break left out;
+// an impossible one refused.
+void Frappedate::colle() {
+    const Localeprovisoire provisoire{QLocale(QStringLiteral("fr_FR"))};
+    Banc banc(QDate(2023, 2, 10), u',');
+    TForm1& f = *banc.fenetre;
+    QVERIFY(banc.montre());
+    for (const auto& [texte, date] :
+         {std::pair{QStringLiteral("29/02/2024\r\n"), QDate(2024, 2, 29)},
+          std::pair{QStringLiteral("31/04/2024\n"), QDate(2024, 2, 29)}}) {
+        QGuiApplication::clipboard()->setText(texte);
+        cliquepremier(f);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+        QTest::mouseClick(f.Calcul, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        QCOMPARE(f.datepick->date(), date);
+    }
+    QCOMPARE(banc.vues(), QStringList{avertissement(QStringLiteral(
+                              "La date «\u00a031/04/2024\u00a0» n'existe pas\u00a0: la date reste "
+                              "le 29/02/2024."))});
 }
 
 void Frappedate::format_data() {
