@@ -2,6 +2,7 @@
 # Verdicts on a build and test log, shared by .ci/run and the steps that run a README command.
 #   sans_avertissement LOG WHAT   fails when LOG holds a "warning:" (compiler, linker, CMake)
 #   sans_saut LOG WHAT            fails when ctest's LOG lists tests that did not run
+#   section WHAT                  a part of the run announced, with its time since the start
 #   etape WHAT / duree START      a step's phase announced, then its time since START (s)
 #   hors_ecran LANG SECONDS LOG   starts the installed halvoran offscreen in the fresh root
 #                                 opened last (scripts/racine.sh) under locale LANG, its
@@ -21,6 +22,8 @@ sans_saut() {
     fi
 }
 
+debut_ci=${debut_ci:-$SECONDS}
+section() { printf '\n===== %s (at %d s) =====\n' "$*" $((SECONDS - debut_ci)); }
 etape() { printf '== %s\n' "$*"; }
 duree() { printf '   (%d s)\n' $((SECONDS - $1)); }
 
