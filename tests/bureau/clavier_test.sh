@@ -65,12 +65,20 @@ collemilieu() {
     sleep 0.3
     clic "${comprev[@]}"
 }
+# The clipboard holds another text: the middle button pastes the selection, not it.
+printf '1234' | xclip -selection clipboard -i >/dev/null 2>&1
 collemilieu '6400\n'
 if boite "Halvoran" 3 >/dev/null; then
     faute "\"6400\" and a line break pasted with the middle button is refused"
 else
     ok "\"6400\" and a line break pasted with the middle button is a number"
 fi
+# The field's text, through the selection a triple click makes of it.
+xdotool mousemove $((X + edit8[0])) $((Y + edit8[1])) click --repeat 3 --delay 80 1
+sleep 0.3
+vu=$(xclip -o -selection primary 2>/dev/null)
+juge "the middle button pasted the selection, 6400" \
+    "the middle button pasted \"$vu\", not the selection's 6400" [ "$vu" = 6400 ]
 ferme
 collemilieu '64\n00\n'
 juge "a line break inside a paste is refused" "a line break inside a paste was taken" \
