@@ -16,8 +16,10 @@ QString texteerreur(int numero) {
         return QStringLiteral("système de fichiers en lecture seule");
     case ENOSPC:
         return QStringLiteral("plus de place sur le disque");
+#ifdef EDQUOT // not in mingw-w64's errno.h
     case EDQUOT:
         return QStringLiteral("quota de disque dépassé");
+#endif
     case EISDIR:
         return QStringLiteral("c'est un dossier");
     case ENOTDIR:
