@@ -90,4 +90,7 @@ while IFS='=' read -r nom _; do
     QT_*) export "WINE$nom=${!nom}" ;;
     esac
 done < <(env | grep -E '^QT_[A-Z0-9_]*=' || true)
+# The bare offscreen platform has no font on Windows (it looks for Qt's own font folder, which
+# Qt no longer ships): the widget tests run on the windows platform instead, on this X server.
+[ "${QT_QPA_PLATFORM:-}" != offscreen ] || unset WINEQT_QPA_PLATFORM
 exec "$wine" "$@"
