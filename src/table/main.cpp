@@ -25,6 +25,10 @@
 #include <string>
 
 #include <unistd.h>
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#endif
 
 namespace {
 
@@ -93,6 +97,12 @@ int table(const Commande& c) {
 } // namespace
 
 int main(int argc, char** argv) {
+#ifdef _WIN32
+    // The program writes its own CR LF: the C library's text mode would make them CR CR LF.
+    for (FILE* f : {stdin, stdout, stderr}) {
+        _setmode(_fileno(f), _O_BINARY);
+    }
+#endif
     reglageflottant();
     QStringList arguments;
     for (int i = 1; i < argc; ++i) {
