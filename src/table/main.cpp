@@ -28,6 +28,9 @@
 #ifdef _WIN32
 #include <fcntl.h>
 #include <io.h>
+#include <windows.h>
+
+#include <shellapi.h>
 #endif
 
 namespace {
@@ -105,9 +108,21 @@ int main(int argc, char** argv) {
 #endif
     reglageflottant();
     QStringList arguments;
+#ifdef _WIN32
+    // argv holds the ANSI code page's approximation there: the wide command line keeps all.
+    int n = 0;
+    wchar_t** mots = CommandLineToArgvW(GetCommandLineW(), &n);
+    for (int i = 1; i < n; ++i) {
+        arguments << QString::fromWCharArray(mots[i]);
+    }
+    LocalFree(mots);
+    Q_UNUSED(argc);
+    Q_UNUSED(argv);
+#else
     for (int i = 1; i < argc; ++i) {
         arguments << QString::fromLocal8Bit(argv[i]);
     }
+#endif
     Commande c;
     try {
         c = analyse(arguments);
