@@ -20,6 +20,12 @@ dll=$2
 shift 2
 
 export WINEPREFIX=$prefixe WINEARCH=win64 WINEDEBUG=-all
+# Wine keeps for the whole prefix the fonts and the regional settings its first program found:
+# the fonts of a bare install (the Liberation families only) and the C locale unless a test
+# names its own, whatever this machine has.
+export FONTCONFIG_FILE
+FONTCONFIG_FILE=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/tests/demarrage/liberation.conf
+[ -n "${LC_ALL:-}${LANG:-}" ] || export LANG=C.UTF-8
 # No Mono or Gecko to install: the programs use neither.
 export WINEDLLOVERRIDES="mscoree=;mshtml="
 wine=$(command -v wine || command -v wine64)
