@@ -2,7 +2,8 @@
 #
 # Plain header and library searches rather than pkg-config, so that a cross build finds the
 # target's copy through its toolchain file (CMAKE_LIBRARY_ARCHITECTURE, CMAKE_FIND_ROOT_PATH).
-# mpfr.h includes gmp.h; the shared library brings GMP in by itself.
+# mpfr.h includes gmp.h; the shared library brings GMP in by itself, a static one (the Windows
+# toolchain's) needs it named after it.
 
 find_path(MPFR_INCLUDE_DIR NAMES mpfr.h)
 find_library(MPFR_LIBRARY NAMES mpfr)
@@ -23,5 +24,10 @@ if(MPFR_FOUND AND NOT TARGET MPFR::MPFR)
     set_target_properties(MPFR::MPFR PROPERTIES
         IMPORTED_LOCATION "${MPFR_LIBRARY}"
         INTERFACE_INCLUDE_DIRECTORIES "${MPFR_INCLUDE_DIR}")
+    if(MPFR_LIBRARY MATCHES "\\.a$" AND NOT MPFR_LIBRARY MATCHES "\\.dll\\.a$")
+        find_library(MPFR_GMP_LIBRARY NAMES gmp REQUIRED)
+        mark_as_advanced(MPFR_GMP_LIBRARY)
+        set_target_properties(MPFR::MPFR PROPERTIES INTERFACE_LINK_LIBRARIES "${MPFR_GMP_LIBRARY}")
+    endif()
 endif()
 mark_as_advanced(MPFR_INCLUDE_DIR MPFR_LIBRARY)

@@ -26,6 +26,14 @@ HALVORAN_PKG_DEB="dpkg-dev"
 HALVORAN_PKG_AARCH64="g++-aarch64-linux-gnu qemu-user libmpfr-dev:arm64 libgtest-dev:arm64 libgmock-dev:arm64 qt6-base-dev:arm64 qt6-svg-dev:arm64 qt6-qpa-plugins:arm64 qt6-wayland:arm64"
 # CI's fresh Debian roots (scripts/racine.sh), and those of another processor, run by the kernel
 # through qemu.
+# The Windows toolchain (scripts/windows-outils, on Debian 13): Debian's mingw-w64 with the
+# posix thread model, the build tools of Qt, GMP and MPFR, apt-get source's unpacker, and the
+# host's Qt of the same version (moc, rcc, uic, its CMake files) with its French translations.
+HALVORAN_PKG_WINDOWS_OUTILS="g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix cmake ninja-build g++ make m4 dpkg-dev xz-utils bzip2 qt6-base-dev qt6-base-dev-tools libgl-dev qt6-translations-l10n"
+# The windows preset (scripts/windows, on Debian 13): the same compilers and Qt host tools, Wine
+# to run the tests on an X server of their own, the fonts that stand in for Windows' there,
+# file to tell the executables' kind, Python for the CSV readers' test.
+HALVORAN_PKG_WINDOWS="g++-mingw-w64-x86-64-posix cmake ninja-build qt6-base-dev qt6-base-dev-tools libgl-dev wine wine64 xvfb fonts-liberation file python3"
 HALVORAN_PKG_RACINE="debootstrap"
 HALVORAN_PKG_EMULATION="qemu-user-static binfmt-support"
 

@@ -7,7 +7,7 @@
 //
 // Through posix_spawn, not QProcess: under qemu-user, which runs the arm64 build's tests, Qt's
 // process start asks the kernel for a process descriptor with a clone flag that qemu refuses
-// ("fork failure: Invalid argument").
+// ("fork failure: Invalid argument"). On Windows, which has no posix_spawn, through QProcess.
 
 #include <QByteArray>
 #include <QDeadlineTimer>
@@ -15,6 +15,9 @@
 #include <QString>
 #include <QStringList>
 
+#ifdef _WIN32
+#include <QProcess>
+#else
 #include <array>
 #include <cerrno>
 #include <csignal>
@@ -27,6 +30,7 @@
 
 #include <utility>
 #include <vector>
+#endif
 
 struct Execution {
     QString echec;      // why it could not be started, or empty
@@ -39,6 +43,43 @@ struct Execution {
 // Runs `programme` with `arguments` and `environnement`, gives it `entree` on its standard input
 // and waits up to `delai` ms for its end. Its standard output and error are read when `lit`, and
 // go on to the test's own otherwise.
+#ifdef _WIN32
+inline Execution execute(const QString& programme, const QStringList& arguments,
+                         const QProcessEnvironment& environnement, const QByteArray& entree,
+                         bool lit, int delai) {
+    Execution e;
+    QProcess p;
+    p.setProcessEnvironment(environnement);
+    p.setProcessChannelMode(lit ? QProcess::SeparateChannels : QProcess::ForwardedChannels);
+    p.start(programme, arguments);
+    if (!p.waitForStarted(delai)) {
+        e.echec = p.errorString();
+        return e;
+    }
+    const QDeadlineTimer fin(delai);
+    p.write(entree);
+    p.closeWriteChannel();
+    while (p.state() != QProcess::NotRunning && !fin.hasExpired()) {
+        p.waitForFinished(static_cast<int>(qMin<qint64>(fin.remainingTime(), 100)));
+        if (lit) {
+            e.sortie += p.readAllStandardOutput();
+            e.erreurs += p.readAllStandardError();
+        }
+    }
+    if (p.state() != QProcess::NotRunning) {
+        p.kill();
+        p.waitForFinished();
+        return e;
+    }
+    if (lit) {
+        e.sortie += p.readAllStandardOutput();
+        e.erreurs += p.readAllStandardError();
+    }
+    e.finie = true;
+    e.statut = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    return e;
+}
+#else
 inline Execution execute(const QString& programme, const QStringList& arguments,
                          const QProcessEnvironment& environnement, const QByteArray& entree,
                          bool lit, int delai) {
@@ -169,3 +210,4 @@ inline Execution execute(const QString& programme, const QStringList& arguments,
     e.statut = WIFEXITED(etat) ? WEXITSTATUS(etat) : -1;
     return e;
 }
+#endif

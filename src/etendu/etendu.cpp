@@ -1,7 +1,9 @@
 #include "etendu.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 namespace {
 
@@ -153,7 +155,12 @@ etendu brut::dixpuissance(const etendu& m, std::int64_t e) noexcept {
     mpfr_set_emax(mpfr_get_emax_max());
     etendu p;
     mpfr_ptr puissance = Acces::ecrit(p);
-    mpfr_ui_pow_ui(puissance, 10, k, MPFR_RNDN);
+    // Where unsigned long has 32 bits (Windows), a larger k is clamped: 10^k overflows MPFR's
+    // widest range long before either bound.
+    mpfr_ui_pow_ui(puissance, 10,
+                   static_cast<unsigned long>(
+                       std::min<std::uint64_t>(k, std::numeric_limits<unsigned long>::max())),
+                   MPFR_RNDN);
     int t = 0;
     if (e < 0) {
         t = mpfr_div(x, m.mpfr(), puissance, MPFR_RNDN);

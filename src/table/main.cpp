@@ -29,6 +29,13 @@
 #include <string>
 
 #include <unistd.h>
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#include <windows.h>
+
+#include <shellapi.h>
+#endif
 
 namespace {
 
@@ -113,15 +120,33 @@ int table(const Commande& c) {
 } // namespace
 
 int main(int argc, char** argv) {
+#ifdef _WIN32
+    // The program writes its own CR LF: the C library's text mode would make them CR CR LF.
+    for (FILE* f : {stdin, stdout, stderr}) {
+        _setmode(_fileno(f), _O_BINARY);
+    }
+#endif
     reglageflottant();
 #ifdef SIGPIPE
     // A reader that goes away is an EPIPE from write, answered by stopping quietly.
     std::signal(SIGPIPE, SIG_IGN);
 #endif
     QStringList arguments;
+#ifdef _WIN32
+    // argv holds the ANSI code page's approximation there: the wide command line keeps all.
+    int n = 0;
+    wchar_t** mots = CommandLineToArgvW(GetCommandLineW(), &n);
+    for (int i = 1; i < n; ++i) {
+        arguments << QString::fromWCharArray(mots[i]);
+    }
+    LocalFree(mots);
+    Q_UNUSED(argc);
+    Q_UNUSED(argv);
+#else
     for (int i = 1; i < argc; ++i) {
         arguments << QString::fromLocal8Bit(argv[i]);
     }
+#endif
     Commande c;
     try {
         c = analyse(arguments);

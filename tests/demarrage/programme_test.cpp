@@ -57,12 +57,15 @@ void Demarragetest::sansbureau_data() {
     QTest::addColumn<QString>("variable");
     QTest::addColumn<QString>("valeur");
 
+#ifndef _WIN32
+    // Windows has neither X11 nor Wayland; under Wine, DISPLAY is Wine's own.
     QTest::newRow("X11 sans DISPLAY") << QStringLiteral("xcb") << QString() << QString();
     QTest::newRow("serveur X absent")
         << QStringLiteral("xcb") << QStringLiteral("DISPLAY") << QStringLiteral(":987");
     QTest::newRow("Wayland sans compositeur")
         << QStringLiteral("wayland") << QStringLiteral("WAYLAND_DISPLAY")
         << QStringLiteral("halvoran-nul");
+#endif
     QTest::newRow("plateforme inconnue") << QStringLiteral("inexistante") << QString() << QString();
 }
 
@@ -76,8 +79,10 @@ void Demarragetest::sansbureau() {
     QTemporaryDir execution;
     QVERIFY(execution.isValid());
     QProcessEnvironment environnement = QProcessEnvironment::systemEnvironment();
+#ifndef _WIN32
     environnement.remove(QStringLiteral("DISPLAY"));
     environnement.remove(QStringLiteral("WAYLAND_DISPLAY"));
+#endif
     environnement.insert(QStringLiteral("XDG_RUNTIME_DIR"), execution.path());
     environnement.insert(QStringLiteral("QT_QPA_PLATFORM"), plateforme);
     if (!variable.isEmpty()) {
