@@ -7,15 +7,12 @@ source_dir=${1:?source directory}
 version=${2:?version}
 motif="(?<![0-9.])${version//./\\.}(?![0-9])"
 cd "$source_dir"
-mapfile -t ailleurs < <(git ls-files -z 2>/dev/null | xargs -0 grep -lP "$motif" -- 2>/dev/null |
-    grep -vx CMakeLists.txt || true)
+# The tree's own files: no build folder, no repository data.
+mapfile -t ailleurs < <(grep -rlP --exclude-dir=.git --exclude-dir='build*' "$motif" . |
+    sed 's|^\./||' | grep -vx CMakeLists.txt || true)
 if ((${#ailleurs[@]})); then
     echo "FAIL: the version $version is written outside CMakeLists.txt:"
     printf '  %s\n' "${ailleurs[@]}"
     exit 1
 fi
-git ls-files --error-unmatch CMakeLists.txt >/dev/null 2>&1 || {
-    echo "SKIP: $source_dir is not a git checkout"
-    exit 77
-}
 echo "The version $version is written in CMakeLists.txt alone."
