@@ -137,6 +137,17 @@ bool Champdate::tape(QChar c) {
     return false;
 }
 
+void Champdate::tapetexte(const QString& texte) {
+    for (const QChar c : texte) {
+        tape(c);
+    }
+}
+
+void Champdate::retablit() {
+    setDate(debut_);
+    rend(0, true);
+}
+
 bool Champdate::termine() {
     if (!frappe_) {
         return true;
@@ -148,8 +159,7 @@ bool Champdate::termine() {
         rend(i, false);
         return true;
     }
-    setDate(debut_);
-    rend(0, true);
+    retablit();
     emit refus(s.lecture(), s.texte());
     return false;
 }
@@ -161,9 +171,7 @@ bool Champdate::clavier(QKeyEvent* e) {
     if (e->matches(QKeySequence::Paste)) {
         // A spreadsheet's cell ends with a line break: only digits and separators are typed,
         // at the caret or over the selection.
-        for (const QChar c : QGuiApplication::clipboard()->text()) {
-            tape(c);
-        }
+        tapetexte(QGuiApplication::clipboard()->text());
         return true;
     }
     const QString texte = e->text();
@@ -196,8 +204,7 @@ bool Champdate::clavier(QKeyEvent* e) {
     case Qt::Key_Escape:
         // The typing given up: the date from before it.
         frappe_.reset();
-        setDate(debut_);
-        rend(0, true);
+        retablit();
         return true;
     case Qt::Key_Return:
     case Qt::Key_Enter:
@@ -249,9 +256,7 @@ void Champdate::keyPressEvent(QKeyEvent* e) {
 
 // Dead keys and input methods hand over a commit string instead of key presses.
 void Champdate::inputMethodEvent(QInputMethodEvent* e) {
-    for (const QChar c : e->commitString()) {
-        tape(c);
-    }
+    tapetexte(e->commitString());
     e->accept();
 }
 
@@ -270,9 +275,7 @@ bool Champdate::eventFilter(QObject* objet, QEvent* e) {
                 const QSignalBlocker garde(lineEdit());
                 lineEdit()->selectAll();
             }
-            for (const QChar c : QGuiApplication::clipboard()->text(QClipboard::Selection)) {
-                tape(c);
-            }
+            tapetexte(QGuiApplication::clipboard()->text(QClipboard::Selection));
         }
         return true;
     }

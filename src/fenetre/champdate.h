@@ -49,6 +49,10 @@ class Champdate : public QDateEdit {
   private:
     // One character typed: a digit or a separator; false for any other.
     bool tape(QChar c);
+    // Each character of a paste or a composed text typed in turn; others are dropped.
+    void tapetexte(const QString& texte);
+    // Back to the date from before the typing, its first part selected.
+    void retablit();
     // One change of the typing at the caret or selection, then shown; false when the format
     // is not one that Saisiedate reads.
     template <class Change>

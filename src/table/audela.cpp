@@ -1,5 +1,6 @@
 #include "audela.h"
 
+#include "coucher.h"
 #include "mesures.h"
 #include "nombre.h"
 
@@ -8,6 +9,7 @@
 #include "textefaute.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace {
 
@@ -38,8 +40,8 @@ double relatifk(Calcul calcul, const Valeurs& x, const Valeurs& u) {
     const double delta = calcul == Calcul::mesure ? x[3] : x[2];
     const double uphi = u[1];
     const double udelta = calcul == Calcul::mesure ? u[3] : u[2];
-    const double rad = 3.14159265358979323846 / 180;
-    const double k = std::pow(std::cos(delta * rad), 2) - std::pow(std::sin(phi * rad), 2);
+    const double rad = std::numbers::pi / 180;
+    const double k = facteurcoucher(phi, delta);
     const double a = std::sin(2 * phi * rad) * rad * uphi;
     const double b = std::sin(2 * delta * rad) * rad * udelta;
     return std::sqrt(a * a + b * b) / k;

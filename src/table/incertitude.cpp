@@ -113,13 +113,13 @@ std::optional<Coefficients> coefficientsrayonterrain(const Valeurs& x, const Ter
     const Dips d = dips(terrain.h1, x[0], etendu(*R) / garde);
     fini = d.fini;
     const etendu k = facteurcoucher(x[1], x[3]);
-    const etendu descente = etendu(x[2]) * racine(k) * pi() / 43200.0;
+    const etendu chute = descente(x[2], k);
     const etendu f = -(garde / d.parR);
     return Coefficients{
         f * d.parh2,                           // dR/dh
-        -(f * descente * parfacteur(x[1], k)), // dR/dphi
+        -(f * chute * parfacteur(x[1], k)),    // dR/dphi
         -(f * racine(k) * pi() / 43200.0),     // dR/dt
-        -(f * descente * parfacteur(x[3], k)), // dR/ddelta
+        -(f * chute * parfacteur(x[3], k)),    // dR/ddelta
         d.fini ? -(f * d.parh1) : etendu(0.0), // dR/dh1
     };
 }

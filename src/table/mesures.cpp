@@ -43,21 +43,16 @@ QString empeche(Calcul calcul, const Saisie& s, bool incertitudes) {
             .arg(s.ligne)
             .arg(s.texte);
     }
-    if (incertitudes && s.champs.size() != 4 && s.champs.size() != 8) {
+    // Four fields; with the uncertainties' options, also four more of them.
+    if (s.champs.size() != 4 && !(incertitudes && s.champs.size() == 8)) {
         const auto n = static_cast<qsizetype>(s.champs.size());
-        return QStringLiteral("La ligne a %1 champ%2 au lieu de 4 ou 8 : %3, puis leurs "
-                              "incertitudes, séparés par des tabulations ou des points-virgules.")
-            .arg(n)
-            .arg(n > 1 ? QStringLiteral("s") : QString())
-            .arg(noms(calcul));
-    }
-    if (!incertitudes && s.champs.size() != 4) {
-        const auto n = static_cast<qsizetype>(s.champs.size());
-        return QStringLiteral("La ligne a %1 champ%2 au lieu de 4 : %3, séparés par des "
+        return QStringLiteral("La ligne a %1 champ%2 au lieu de %3 : %4, séparés par des "
                               "tabulations ou des points-virgules.")
             .arg(n)
             .arg(n > 1 ? QStringLiteral("s") : QString())
-            .arg(noms(calcul));
+            .arg(incertitudes ? QStringLiteral("4 ou 8") : QStringLiteral("4"))
+            .arg(noms(calcul) +
+                 (incertitudes ? QStringLiteral(", puis leurs incertitudes") : QString()));
     }
     std::vector<QString> vides;
     for (std::size_t i = 0; i < 4; ++i) {

@@ -11,12 +11,6 @@ const etendu& milli() {
     return m;
 }
 
-// The Sun's descent between the two sunsets, radians: t sqrt(k) pi / 43200, as the window's
-// routine computes it.
-etendu descente(double t, const etendu& k) {
-    return etendu(t) * racine(k) * pi() / 43200.0;
-}
-
 // The difference of the two dips, less the descent, and its derivative in R.
 struct Ecart {
     etendu valeur;
@@ -39,17 +33,22 @@ etendu depression(const etendu& h, const etendu& R) {
     return arctan2(racine(h * (2.0 * R + h)), R);
 }
 
+etendu descente(double t, const etendu& k) {
+    return etendu(t) * racine(k) * pi() / 43200.0;
+}
+
 Resultat rayonterrain(const Valeurs& x, const Terrain& terrain) {
     const plageetendue plage;
-    const Resultat modele = calculrayon(x[0], x[1], x[2], x[3]);
-    if (!modele) {
-        return modele;
-    }
     if (terrain.h1 == 0) {
         // From the surface the dip is the window's, and refraction only scales the radius.
-        return stocke((1.0 - etendu(terrain.kappa)) * *modele);
+        const Resultat modele = calculrayon(x[0], x[1], x[2], x[3]);
+        return modele ? Resultat(stocke((1.0 - etendu(terrain.kappa)) * *modele)) : modele;
     }
-    const etendu k = facteurcoucher(x[1], x[3]);
+    const double kd = facteurcoucher(x[1], x[3]);
+    if (!(kd > 0)) {
+        return sanscoucher;
+    }
+    const etendu k = kd;
     const etendu cible = descente(x[2], k);
     const etendu h1 = etendu(terrain.h1) * milli();
     const etendu h2 = etendu(x[0]) * milli();

@@ -31,6 +31,10 @@ inline bool modelefenetre(const Terrain& t) {
 // unit.
 etendu depression(const etendu& h, const etendu& R);
 
+// The Sun's descent between the two sunsets, radians: t sqrt(k) pi / 43200 for t seconds and
+// the setting factor k, as the window's routine computes it.
+etendu descente(double t, const etendu& k);
+
 // The radius from the measurement's four inputs (calculs.h: h, phi, t, delta; here h is the
 // upper eye's height) and the terrain; exactly the window's calculrayon for the window's model.
 // sanscoucher when k <= 0. Faults as the routine.
