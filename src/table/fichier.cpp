@@ -81,7 +81,7 @@ void ecrisdirect(const fs::path& p, const QByteArray& octets) {
     const char* d = octets.constData();
     auto reste = static_cast<std::size_t>(octets.size());
     while (reste > 0) {
-        const ssize_t n = ::write(fd, d, reste);
+        const ssize_t n = ecrit(fd, d, reste);
         if (n >= 0) {
             d += n;
             reste -= static_cast<std::size_t>(n);

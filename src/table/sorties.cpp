@@ -1,5 +1,6 @@
 #include "sorties.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -112,9 +113,17 @@ bool encore(int fd, bool ecriture) {
     return false;
 }
 
+ssize_t ecrit(int fd, const char* d, std::size_t n) {
+#ifdef _WIN32
+    return ::write(fd, d, static_cast<unsigned>(std::min<std::size_t>(n, 1U << 30)));
+#else
+    return ::write(fd, d, n);
+#endif
+}
+
 void ecrissortie(std::string_view octets) {
     while (!octets.empty()) {
-        const ssize_t n = ::write(STDOUT_FILENO, octets.data(), octets.size());
+        const ssize_t n = ecrit(STDOUT_FILENO, octets.data(), octets.size());
         if (n >= 0) {
             octets.remove_prefix(static_cast<std::size_t>(n));
             continue;

@@ -4,8 +4,11 @@
 
 #include <QString>
 
+#include <cstddef>
 #include <string>
 #include <string_view>
+
+#include <sys/types.h>
 
 // What went wrong, a French sentence for standard error ("impossible d'écrire « x.png » :
 // permission refusée.").
@@ -27,6 +30,10 @@ QString texteflux(int numero);
 // After a read or a write on `fd` that failed, with errno set: whether to make it again, once
 // interrupted by a signal, or once a descriptor left non-blocking by whoever opened it is ready.
 bool encore(int fd, bool ecriture);
+
+// One write(2) of at most `n` bytes from `d` on `fd`: the bytes written, or -1 with errno set.
+// Windows takes at most 2^31 - 1 bytes a call, counted in an unsigned int.
+ssize_t ecrit(int fd, const char* d, std::size_t n);
 
 // Standard output, written in blocks: what is added goes out once a block is full, or at
 // envoie(). Throws Erreurfichier, or Lecteurparti.
