@@ -64,16 +64,17 @@ int main(int argc, char** argv) {
     Form1->show();
     TApplication::exec();
 
-    fenetre.reset();
-    Form1 = nullptr;
     if (QGuiApplication::platformName().startsWith(u"wayland")) {
         // Qt's Wayland client can deadlock in its own teardown (Qt 6.4: ~QWaylandDisplay waits
         // for its event thread, which waits in wl_display_read_events for a read the main
-        // thread prepared and never made), leaving a process that never exits. Nothing is left
-        // to do: the program keeps no state and writes no file, so it ends here, and the
-        // compositor sees the connection close.
+        // thread prepared and never made), leaving a process that never exits, and destroying
+        // the window's surfaces while that thread reads has aborted it once (wl_proxy_unref).
+        // Nothing is left to do: the program keeps no state and writes no file, so it ends
+        // here, window and all, and the compositor sees the connection close.
         std::fflush(nullptr);
         std::_Exit(0);
     }
+    fenetre.reset();
+    Form1 = nullptr;
     return 0;
 }

@@ -73,10 +73,7 @@ if boite "Halvoran" 3 >/dev/null; then
 else
     ok "\"6400\" and a line break pasted with the middle button is a number"
 fi
-# The field's text, through the selection a triple click makes of it.
-xdotool mousemove $((X + edit8[0])) $((Y + edit8[1])) click --repeat 3 --delay 80 1
-sleep 0.3
-vu=$(xclip -o -selection primary 2>/dev/null)
+vu=$(lit "${edit8[@]}")
 juge "the middle button pasted the selection, 6400" \
     "the middle button pasted \"$vu\", not the selection's 6400" [ "$vu" = 6400 ]
 ferme

@@ -16,12 +16,6 @@ setxkbmap fr
 lance
 
 picker=(60 30)
-# The whole text of the control at X Y, as the X11 selection receives it from a triple click.
-lit() {
-    xdotool mousemove $((X + $1)) $((Y + $2)) click --repeat 3 --delay 80 1
-    sleep 0.3
-    xclip -o -selection primary 2>/dev/null
-}
 # The declination of a day (AAAA-MM-JJ) as the window's field writes it.
 declinaison() {
     "$table" jours "$1" | sed -n '2s/^[^;]*;[^;]*;\([^;]*\) °;.*/\1/p'

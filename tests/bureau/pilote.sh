@@ -121,6 +121,26 @@ clic() {
     sleep 0.3
 }
 
+# The whole text of the control at X Y (from the window's corner), through the X11 selection a
+# triple click makes of it. The selection is first given a mark of this script's own, then read
+# until the program has replaced it and the text has stayed the same for a moment: a program
+# under an emulator on a busy machine answers late. Empty when it never does (10 s).
+lit() {
+    local marque="(pas de sélection $$)" vu avant="" fin=$((SECONDS + 10))
+    printf '%s' "$marque" | xclip -selection primary -i >/dev/null 2>&1
+    xdotool mousemove $((X + $1)) $((Y + $2)) click --repeat 3 --delay 80 1
+    while ((SECONDS < fin)); do
+        sleep 0.3
+        vu=$(xclip -o -selection primary 2>/dev/null || true)
+        if [ "$vu" != "$marque" ] && [ -n "$vu" ] && [ "$vu" = "$avant" ]; then
+            printf '%s' "$vu"
+            return 0
+        fi
+        avant=$vu
+    done
+    return 0
+}
+
 # Other than the main window, compared exactly: xdotool matches names as regular expressions.
 boite() {
     local nom=$1 fin=$((SECONDS + ${2:-10})) w
