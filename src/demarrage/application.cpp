@@ -4,6 +4,7 @@
 #include "nombre.h"
 #include "policebureau.h"
 #include "protege.h"
+#include "reglages.h"
 
 #include <QEvent>
 #include <QFont>
@@ -16,6 +17,7 @@ TApplication::TApplication(int& argc, char** argv)
     if (police != bureau) {
         QGuiApplication::setFont(police);
     }
+    suitreglages(*this);
 }
 
 void TApplication::nomme() {

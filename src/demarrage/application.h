@@ -26,6 +26,7 @@ class TApplication : public QApplication {
 
   protected:
     // QEvent::LocaleChange: the desktop's regional settings changed, so the decimal separator
-    // is read again (lireseparateur) before the event goes on to the windows.
+    // is read again (lireseparateur) before the event goes on to the windows. On Windows the
+    // application sends it itself when the desktop announces a change (suitreglages).
     bool event(QEvent* e) override;
 };

@@ -136,9 +136,17 @@ void Police::bureau_data() {
         << "Liberation Mono" << true;
     QTest::newRow("Monospace demandée") << "Monospace" << 10.0 << 0 << QFont::Normal << false
                                         << QFont::TypeWriter << "Liberation Mono" << true;
+#ifdef _WIN32
+    // Qt's Windows database lists the faces installed and nothing else (Wine's font
+    // replacements are GDI's): an absent Arial falls back to Liberation Mono like any other.
+    QTest::newRow("Arial absente") << "Arial" << 10.0 << 0 << QFont::Normal << false
+                                   << QFont::AnyStyle << "Liberation Sans" << false;
+#else
+    // fontconfig's metric aliases answer Arial with its twin.
     QTest::newRow("Arial absente, sa jumelle Liberation Sans")
         << "Arial" << 10.0 << 0 << QFont::Normal << false << QFont::AnyStyle << "Liberation Sans"
         << true;
+#endif
 }
 
 void Police::bureau() {

@@ -1,12 +1,20 @@
 // The program from the outside: it ignores its command line and ends with exit status 0 once
-// its window has been closed, or 1 when no desktop can be reached. The build under test closes
-// its window at the first frame.
+// its window has been closed, or 1 when no desktop can be reached (on Windows after Qt's own
+// box, which the user closes). The build under test closes its window at the first frame.
 
 #include "processus.h"
 
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <QTest>
+
+#ifdef _WIN32
+#include <windows.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+#endif
 
 namespace {
 
@@ -19,6 +27,76 @@ constexpr char16_t lignesansbureau[] =
 Execution lance(const QStringList& arguments, const QProcessEnvironment& environnement, bool lit) {
     return execute(QStringLiteral(HALVORAN_PREMIERE), arguments, environnement, {}, lit, 60000);
 }
+
+#ifdef _WIN32
+// On Windows a program without a console that cannot load its platform says so first in a box
+// of Qt's own, an English one, before the fatal message: this answers it with OK, as a user
+// would, and keeps its text. Looks for a dialog box of a process of the program under test.
+class Boiteqt {
+  public:
+    Boiteqt()
+        : veille_([this] { guette(); }) {}
+    ~Boiteqt() { arrete(); }
+    Boiteqt(const Boiteqt&) = delete;
+    Boiteqt& operator=(const Boiteqt&) = delete;
+    // Stops looking; then texte() is the box's text, empty when none was seen.
+    void arrete() {
+        fin_ = true;
+        if (veille_.joinable()) {
+            veille_.join();
+        }
+    }
+    [[nodiscard]] QString texte() const { return texte_; }
+
+  private:
+    static bool duprogramme(HWND fenetre) {
+        DWORD id = 0;
+        GetWindowThreadProcessId(fenetre, &id);
+        HANDLE p = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, id);
+        if (!p) {
+            return false;
+        }
+        wchar_t chemin[MAX_PATH];
+        DWORD taille = MAX_PATH;
+        const bool lu = QueryFullProcessImageNameW(p, 0, chemin, &taille) != 0;
+        CloseHandle(p);
+        return lu && QString::fromWCharArray(chemin, static_cast<qsizetype>(taille))
+                         .endsWith(QStringLiteral("halvoran-premiere.exe"), Qt::CaseInsensitive);
+    }
+    static BOOL CALLBACK voit(HWND fenetre, LPARAM moi) {
+        wchar_t classe[16];
+        if (GetClassNameW(fenetre, classe, 16) == 0 ||
+            QString::fromWCharArray(classe) != u"#32770" || !duprogramme(fenetre)) {
+            return TRUE;
+        }
+        auto* b = reinterpret_cast<Boiteqt*>(moi);
+        EnumChildWindows(
+            fenetre,
+            [](HWND enfant, LPARAM l) -> BOOL {
+                wchar_t t[1024];
+                const int n = GetWindowTextW(enfant, t, 1024);
+                reinterpret_cast<QString*>(l)->append(QString::fromWCharArray(t, n));
+                return TRUE;
+            },
+            reinterpret_cast<LPARAM>(&b->texte_));
+        PostMessageW(fenetre, WM_COMMAND, IDOK, 0);
+        b->vue_ = true;
+        return FALSE;
+    }
+    void guette() {
+        using namespace std::chrono_literals;
+        while (!fin_ && !vue_) {
+            EnumWindows(voit, reinterpret_cast<LPARAM>(this));
+            std::this_thread::sleep_for(100ms);
+        }
+    }
+
+    QString texte_;
+    std::atomic<bool> fin_ = false;
+    std::atomic<bool> vue_ = false;
+    std::thread veille_;
+};
+#endif
 
 } // namespace
 
@@ -88,10 +166,21 @@ void Demarragetest::sansbureau() {
     if (!variable.isEmpty()) {
         environnement.insert(variable, valeur);
     }
+#ifdef _WIN32
+    Boiteqt boite;
+#endif
     const Execution fin = lance(QStringList(), environnement, true);
+#ifdef _WIN32
+    boite.arrete();
+    const QString texteboite = boite.texte();
+    QVERIFY2(texteboite.contains(QLatin1String("no Qt platform plugin could be initialized")),
+             qPrintable(texteboite));
+#endif
     QVERIFY2(fin.echec.isEmpty(), qPrintable(fin.echec));
     QVERIFY2(fin.finie, "the program did not end");
-    const QString erreur = QString::fromUtf8(fin.erreurs);
+    // Windows' standard error is in text mode: its lines end in CR LF.
+    const QString erreur =
+        QString::fromUtf8(fin.erreurs).replace(QLatin1String("\r\n"), QLatin1String("\n"));
     QCOMPARE(fin.statut, 1);
     QVERIFY2(erreur.count(QString::fromUtf16(lignesansbureau)) == 1, qPrintable(erreur));
     // Qt's English hint is replaced, not added to.

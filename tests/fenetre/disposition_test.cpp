@@ -3,6 +3,7 @@
 
 #include "banc.h"
 #include "image.h"
+#include "police.h"
 
 #include <QDateEdit>
 #include <QFontDatabase>
@@ -62,6 +63,8 @@ class Disposition : public QObject {
     void selectionentree();
     void defilement_data();
     void defilement();
+    void face_data();
+    void face();
     void logo();
     void image();
 };
@@ -135,11 +138,9 @@ void Disposition::controles() {
     }
     QCOMPARE(w->font().pixelSize(), pixels);
     QCOMPARE(QFontInfo(w->font()).pixelSize(), pixels);
-    // The layout's face, or Liberation Sans where it is not installed.
-    QCOMPARE(QFontInfo(w->font()).family(),
-             QFontDatabase::hasFamily(QStringLiteral("MS Sans Serif"))
-                 ? QStringLiteral("MS Sans Serif")
-                 : QStringLiteral("Liberation Sans"));
+    // The layout's face or one that stands for it, drawn as itself.
+    QVERIFY2(faces().contains(QFontInfo(w->font()).family()),
+             qPrintable(QFontInfo(w->font()).family()));
 
     const bool saisie = qobject_cast<QLineEdit*>(w) || qobject_cast<QDateEdit*>(w);
     if (qobject_cast<QPushButton*>(w)) {
@@ -184,12 +185,15 @@ void Disposition::fenetre() {
     TForm1& f = *banc.fenetre;
     QCOMPARE(f.windowTitle(), QStringLiteral("Halvoran"));
     QCOMPARE(f.frameGeometry().topLeft(), QPoint(211, 109));
-    // The outer size counts the frame the platform reports; the designed client area without.
+    // The outer size counts the frame the platform reports, on each axis where the frame is no
+    // larger than the designed one (8 x 27); where it is larger, the client area keeps its
+    // designed size. With no frame reported, the designed client area. Qt on Windows counts only
+    // the caption bar (it takes the side and bottom borders for the invisible resize handles of
+    // Windows 10 and 11): under Wine's frame 0 x 30, so 472 x 367 inside and 472 x 397 outside;
+    // on Windows 10 and 11 at 96 dpi 0 x 31 by their metrics, 472 x 398 outside.
     const QSize cadre = f.frameGeometry().size() - f.geometry().size();
-    QCOMPARE(f.size(), cadre.isNull() ? QSize(464, 367) : QSize(472, 394) - cadre);
-    if (!cadre.isNull()) {
-        QCOMPARE(f.frameGeometry().size(), QSize(472, 394));
-    }
+    const QSize client = (QSize(472, 394) - cadre).expandedTo(QSize(464, 367));
+    QCOMPARE(f.size(), cadre.isNull() ? QSize(464, 367) : client);
     QCOMPARE(f.palette().color(QPalette::Window), couleur("clBtnFace"));
     QCOMPARE(f.font().pixelSize(), 11);
     QCOMPARE(f.defilement->focusPolicy(), Qt::NoFocus);
@@ -296,6 +300,27 @@ void Disposition::defilement() {
         QCOMPARE(w->geometry(), avant.value(w->objectName()));
     }
     QCOMPARE(banc.fenetre->client->pos(), QPoint(0, 0));
+}
+
+void Disposition::face_data() {
+    QTest::addColumn<QStringList>("candidates");
+    QTest::addColumn<QString>("choisie");
+
+    const QString absente = QStringLiteral("Halvoran Absente");
+    QTest::newRow("absente, puis Liberation Sans")
+        << QStringList{absente, QStringLiteral("Liberation Sans")} << "Liberation Sans";
+    QTest::newRow("la première listée")
+        << QStringList{QStringLiteral("Liberation Serif"), QStringLiteral("Liberation Sans")}
+        << "Liberation Serif";
+    QTest::newRow("aucune") << QStringList{absente} << QString();
+}
+
+// The window's face: the first that is there and drawn at the window's heights.
+void Disposition::face() {
+    QFETCH(QStringList, candidates);
+    QFETCH(QString, choisie);
+    QCOMPARE(premiereexacte(candidates), choisie);
+    QVERIFY(!famille().isEmpty());
 }
 
 void Disposition::logo() {

@@ -1,5 +1,5 @@
-// The menus that Qt draws itself are French whatever the desktop's language: this test runs
-// under the C locale, with the catalogue installed as start-up installs it.
+// The menus and the box buttons that Qt labels itself are French whatever the desktop's
+// language: this test runs under the C locale, with the catalogue installed as start-up does.
 
 #include "banc.h"
 #include "traduction.h"
@@ -7,6 +7,8 @@
 #include <QAction>
 #include <QDateEdit>
 #include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 
@@ -45,6 +47,7 @@ class Menus : public QObject {
     void initTestCase();
     void francais_data();
     void francais();
+    void boutons();
 };
 
 void Menus::initTestCase() {
@@ -80,6 +83,20 @@ void Menus::francais() {
     QVERIFY(w);
     QTRY_VERIFY(w->isVisible());
     QCOMPARE(menu(w), attendu);
+}
+
+// The buttons of a desktop box that Qt labels itself, as the box shows them.
+void Menus::boutons() {
+    QMessageBox boite(QMessageBox::Warning, QStringLiteral("Problème"), QStringLiteral("Texte"),
+                      QMessageBox::Ok | QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    boite.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&boite));
+    QStringList textes;
+    for (const QAbstractButton* b : boite.buttons()) {
+        textes << b->text().remove(u'&');
+    }
+    textes.sort();
+    QCOMPARE(textes, (QStringList{"Annuler", "Non", "OK", "Oui"}));
 }
 
 QTEST_MAIN(Menus)

@@ -9,6 +9,7 @@
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
 
@@ -51,8 +52,13 @@ QPalette sombre() {
     return p;
 }
 
-// A control's text against its ground, in the roles Qt paints them with.
+// A control's text against its ground, in the roles Qt paints them with: a field's and the
+// picker's text on their Base (their widget roles are the window's ink on its ground, which
+// shows only around the field), every other control's in its own roles.
 double contraste(const QWidget* w) {
+    if (qobject_cast<const QLineEdit*>(w) || qobject_cast<const QAbstractSpinBox*>(w)) {
+        return contraste(w->palette().color(QPalette::Text), w->palette().color(QPalette::Base));
+    }
     return contraste(w->palette().color(w->foregroundRole()),
                      w->palette().color(w->backgroundRole()));
 }
