@@ -49,7 +49,14 @@ Options :
                         null à la place d'une erreur ou d'un avertissement)
   --separateur SEP      séparateur décimal, « , » ou « . », des nombres lus et
                         écrits ; par défaut celui des réglages régionaux (LC_ALL,
-                        LC_NUMERIC, LANG)
+                        LC_NUMERIC, LANG ; sous Windows, ceux du Panneau de
+                        configuration)
+  --marque, --sans-marque
+                        (csv) avec ou sans la marque d'ordre des octets UTF-8 (BOM)
+                        en tête : Excel sous Windows lit alors les accents, qu'il
+                        lirait sinon en Windows-1252 (« Ã© » pour « é ») ; par
+                        défaut avec sous Windows, sans ailleurs. Une entrée qui
+                        commence par cette marque (« CSV UTF-8 ») est lue de même
 
 Au-delà des chiffres de la fenêtre (rayon et duree ; sans ces options, les
 chiffres sont exactement ceux de la fenêtre) :

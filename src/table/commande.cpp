@@ -86,6 +86,22 @@ Commande analyse(const QStringList& arguments) {
             version = true;
             continue;
         }
+        if (a == u"--marque" || a == u"--sans-marque") {
+            const bool marque = a == u"--marque";
+            if (c.marque == marque) {
+                erreur(QStringLiteral("l'option %1 est donnée deux fois.").arg(a));
+            }
+            if (c.marque) {
+                erreur(QStringLiteral("les options --marque et --sans-marque s'excluent."));
+            }
+            c.marque = marque;
+            continue;
+        }
+        if (a.startsWith(QLatin1String("--marque=")) ||
+            a.startsWith(QLatin1String("--sans-marque="))) {
+            erreur(
+                QStringLiteral("l'option %1 ne prend pas de valeur.").arg(a.section(u'=', 0, 0)));
+        }
         if (!a.startsWith(u'-') || a == u"-") {
             positions << a;
             continue;
@@ -210,10 +226,18 @@ Commande analyse(const QStringList& arguments) {
         if (c.format) {
             erreur(QStringLiteral("l'option --format ne va pas avec la commande image."));
         }
+        if (c.marque) {
+            erreur(QStringLiteral("l'option --%1 ne va pas avec la commande image.")
+                       .arg(*c.marque ? QStringLiteral("marque") : QStringLiteral("sans-marque")));
+        }
     } else {
         erreur(QStringLiteral("commande inconnue : %1 ; les commandes sont jours, rayon, duree "
                               "et image.")
                    .arg(cite(commande)));
+    }
+    if (c.marque && c.format && *c.format != Format::csv) {
+        erreur(QStringLiteral("l'option --%1 ne va qu'avec le format csv.")
+                   .arg(*c.marque ? QStringLiteral("marque") : QStringLiteral("sans-marque")));
     }
     if (c.sorte != Sorte::mesure && c.sorte != Sorte::prevision && !c.audela.isEmpty()) {
         erreur(QStringLiteral("l'option --%1 ne va qu'avec les commandes rayon et duree.")

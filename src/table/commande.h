@@ -35,6 +35,7 @@ struct Commande {
     QString fichier;                 // image: ends in .png or .svg, in any case
     std::optional<Format> format;    // --format; otherwise the caller's default
     std::optional<QChar> separateur; // --separateur: "," or "."
+    std::optional<bool> marque;      // --marque, --sans-marque: a CSV's byte order mark or not
     // rayon, duree: the options beyond the window's figures (--u-hauteur, --hauteur-basse,
     // --refraction, --monte-carlo, --graine...), names without "--" and texts as typed, read
     // by litaudela once the decimal separator is known.

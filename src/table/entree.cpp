@@ -10,6 +10,10 @@
 #if __has_include(<poll.h>)
 #include <poll.h>
 #endif
+#ifdef _WIN32
+#include <io.h>
+#include <windows.h>
+#endif
 
 namespace {
 
@@ -20,9 +24,40 @@ bool pret() {
 #if __has_include(<poll.h>)
     pollfd p{STDIN_FILENO, POLLIN, 0};
     return ::poll(&p, 1, 0) > 0;
+#elif defined(_WIN32)
+    const auto h = reinterpret_cast<HANDLE>(_get_osfhandle(STDIN_FILENO));
+    DWORD n = 0;
+    switch (GetFileType(h)) {
+    case FILE_TYPE_PIPE:
+        // A pipe whose writer has gone has its end to give. Any other doubt is a wait: the rows
+        // written once too often cost a write, the rows held while the input waits on them
+        // would hold the reader forever.
+        if (!PeekNamedPipe(h, nullptr, 0, nullptr, &n, nullptr)) {
+            return GetLastError() == ERROR_BROKEN_PIPE;
+        }
+        return n > 0;
+    case FILE_TYPE_CHAR:
+        return !GetConsoleMode(h, &n); // a console waits for its user; NUL has its end
+    default:
+        return true; // a file, or no input at all: the read says which
+    }
 #else
     return false;
 #endif
+}
+
+// Why reading standard input failed. Windows cannot read a folder either, but says only that
+// the call is not for it.
+int cause() {
+    const int numero = derniereerreur();
+#ifdef _WIN32
+    BY_HANDLE_FILE_INFORMATION i{};
+    if (GetFileInformationByHandle(reinterpret_cast<HANDLE>(_get_osfhandle(STDIN_FILENO)), &i) &&
+        (i.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+        return EISDIR;
+    }
+#endif
+    return numero;
 }
 
 } // namespace
@@ -37,6 +72,9 @@ bool Entree::lis() {
     const std::size_t avant = tampon_.size();
     tampon_.resize(avant + bloc);
     for (;;) {
+#ifdef _WIN32
+        SetLastError(0); // for derniereerreur
+#endif
         const ssize_t n = ::read(STDIN_FILENO, tampon_.data() + avant, bloc);
         if (n >= 0) {
             tampon_.resize(avant + static_cast<std::size_t>(n));
@@ -45,7 +83,7 @@ bool Entree::lis() {
         if (encore(STDIN_FILENO, false)) {
             continue;
         }
-        const int numero = errno;
+        const int numero = cause();
         tampon_.resize(avant);
         throw Erreurfichier{
             QStringLiteral("impossible de lire l'entrée standard : %1.").arg(texteflux(numero))};

@@ -3,6 +3,7 @@
 #include "sorties.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 #include <cerrno>
@@ -13,6 +14,7 @@
 #include <unistd.h>
 #ifdef _WIN32
 #include <io.h>
+#include <windows.h>
 #endif
 
 namespace fs = std::filesystem;
@@ -36,8 +38,26 @@ QString qt(const fs::path& p) {
 }
 
 struct Echec {
-    int numero;
+    QString cause;
 };
+
+Echec echec(int numero) {
+    return {texteerreur(numero)};
+}
+
+// QSaveFile failed: the system's cause, else Qt's own words for it. A file it may not replace
+// (read-only on Windows, another's on Unix) it refuses itself, leaving no cause.
+Echec echecqt(const QSaveFile& f) {
+    if (QString t = causesysteme(); !t.isEmpty()) {
+        return {t};
+    }
+    if (const QFileInfo i(f.fileName()); i.exists() && !i.isWritable()) {
+        return echec(EACCES);
+    }
+    return f.errorString().isEmpty()
+               ? echec(0)
+               : Echec{QStringLiteral("le système répond « %1 »").arg(f.errorString())};
+}
 
 // What the name finally names, its links followed as the system follows them (at most 40).
 fs::path cible(fs::path p) {
@@ -47,11 +67,11 @@ fs::path cible(fs::path p) {
             return p;
         }
         if (liens == 40) {
-            throw Echec{ELOOP};
+            throw echec(ELOOP);
         }
         const fs::path vers = fs::read_symlink(p, e);
         if (e) {
-            throw Echec{e.value()};
+            throw echec(e.value());
         }
         p = vers.is_absolute() ? vers : p.parent_path() / vers;
     }
@@ -76,7 +96,7 @@ void ecrisdirect(const fs::path& p, const QByteArray& octets) {
 #endif
     } while (fd < 0 && errno == EINTR);
     if (fd < 0) {
-        throw Echec{errno};
+        throw echec(derniereerreur());
     }
     const char* d = octets.constData();
     auto reste = static_cast<std::size_t>(octets.size());
@@ -86,25 +106,33 @@ void ecrisdirect(const fs::path& p, const QByteArray& octets) {
             d += n;
             reste -= static_cast<std::size_t>(n);
         } else if (!encore(fd, true)) {
-            const int numero = errno;
+            const int numero = derniereerreur();
             ::close(fd);
-            throw Echec{numero};
+            throw echec(numero);
         }
     }
     if (::close(fd) != 0 && errno != EINTR) {
-        throw Echec{errno};
+        throw echec(derniereerreur());
     }
+}
+
+// No cause left from a call that succeeded: the system's cause is read after each step.
+void efface() {
+    errno = 0;
+#ifdef _WIN32
+    SetLastError(0);
+#endif
 }
 
 void remplace(const fs::path& p, const QByteArray& octets) {
     QSaveFile fichier(qt(p));
-    errno = 0;
+    efface();
     if (!fichier.open(QIODevice::WriteOnly)) {
-        throw Echec{errno};
+        throw echecqt(fichier);
     }
-    errno = 0;
+    efface();
     if (fichier.write(octets) != octets.size() || !fichier.commit()) {
-        throw Echec{errno};
+        throw echecqt(fichier);
     }
 }
 
@@ -116,7 +144,7 @@ void ecrisfichier(const QString& chemin, const QByteArray& octets) {
         std::error_code e;
         switch (fs::status(p, e).type()) {
         case fs::file_type::directory:
-            throw Echec{EISDIR};
+            throw echec(EISDIR);
         case fs::file_type::fifo:
         case fs::file_type::character:
         case fs::file_type::block:
@@ -129,6 +157,6 @@ void ecrisfichier(const QString& chemin, const QByteArray& octets) {
         }
     } catch (const Echec& e) {
         throw Erreurfichier{
-            QStringLiteral("impossible d'écrire « %1 » : %2.").arg(chemin, texteerreur(e.numero))};
+            QStringLiteral("impossible d'écrire « %1 » : %2.").arg(chemin, e.cause)};
     }
 }

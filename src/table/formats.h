@@ -35,6 +35,16 @@ enum class Format {
 // otherwise.
 QChar separateurcsv(QChar decimal) noexcept;
 
+// Whether a CSV starts with UTF-8's byte order mark unless told: on Windows, where a spreadsheet
+// opens a CSV without one in the ANSI code page (1252) and shows "é" as "Ã©", but reads UTF-8
+// with it; elsewhere, where readers take UTF-8 as it is and some would keep the mark in the
+// first heading, not.
+#ifdef _WIN32
+inline constexpr bool marquecsv = true;
+#else
+inline constexpr bool marquecsv = false;
+#endif
+
 // The rows that texte holds at most before it writes them.
 inline constexpr std::size_t fenetre = 10000;
 

@@ -5,6 +5,7 @@
 #include "aide.h"
 #include "calculs.h"
 #include "commande.h"
+#include "console.h"
 #include "dessin.h"
 #include "entree.h"
 #include "fichier.h"
@@ -40,8 +41,7 @@
 namespace {
 
 void dis(const QString& message) {
-    const QByteArray octets = (QStringLiteral("halvoran-table : ") + message + u'\n').toUtf8();
-    std::fwrite(octets.constData(), 1, static_cast<std::size_t>(octets.size()), stderr);
+    ecriserreurs((QStringLiteral("halvoran-table : ") + message + u'\n').toStdString());
 }
 
 // Qt's own messages are for developers, in English: none reaches the user of the picture. A
@@ -70,13 +70,16 @@ int image(const Commande& c) {
 }
 
 int table(const Commande& c) {
-    const Format format = c.format.value_or(isatty(STDOUT_FILENO) ? Format::texte : Format::csv);
+    const Format format = c.format.value_or(terminal(STDOUT_FILENO) ? Format::texte : Format::csv);
     const Calcul calcul = c.sorte == Sorte::prevision ? Calcul::prevision : Calcul::mesure;
     const Audela audela = c.sorte == Sorte::jours ? Audela{} : litaudela(c);
     Ecriture e(c.sorte == Sorte::jours ? colonnesjours() : colonnesmesures(calcul, audela), format,
                separateurdecimal);
     Sortie sortie;
     bool complet = true;
+    if (format == Format::csv && c.marque.value_or(marquecsv)) {
+        sortie.ajoute(marqueutf8);
+    }
     sortie.ajoute(e.debut());
     const auto ecris = [&](const Saisie& s) {
         const Ligne l = mesure(calcul, s, audela);
@@ -93,9 +96,14 @@ int table(const Commande& c) {
     } else if (c.entrees) {
         ecris({0, {c.entrees->begin(), c.entrees->end()}, true, {}});
     } else {
-        if (isatty(STDIN_FILENO)) {
+        if (terminal(STDIN_FILENO)) {
             dis(QStringLiteral("une mesure par ligne, quatre nombres séparés par des "
-                               "tabulations ou des points-virgules ; Ctrl+D pour finir."));
+                               "tabulations ou des points-virgules ; %1 pour finir.")
+#ifdef _WIN32
+                    .arg(QStringLiteral("Ctrl+Z puis Entrée")));
+#else
+                    .arg(QStringLiteral("Ctrl+D")));
+#endif
         }
         // Each line's row is written before the program waits for the next line.
         Entree entree([&] {
@@ -152,7 +160,7 @@ int main(int argc, char** argv) {
         c = analyse(arguments);
     } catch (const Erreurusage& e) {
         dis(e.message);
-        std::fputs(renvoiaide, stderr);
+        ecriserreurs(renvoiaide);
         return 2;
     }
     try {
@@ -172,7 +180,7 @@ int main(int argc, char** argv) {
         return c.sorte == Sorte::image ? image(c) : table(c);
     } catch (const Erreurusage& e) {
         dis(e.message);
-        std::fputs(renvoiaide, stderr);
+        ecriserreurs(renvoiaide);
         return 2;
     } catch (const Lecteurparti&) {
         return EXIT_FAILURE;

@@ -39,5 +39,6 @@ QString decode(std::string_view octets, bool& utf8);
 // out.
 std::vector<Saisie> decoupe(std::string_view entree);
 
-// The byte order mark that a first line may start with.
+// UTF-8's byte order mark, which a first line may start with (a spreadsheet's "CSV UTF-8"), and
+// which a CSV written for Windows starts with.
 inline constexpr std::string_view marqueutf8 = "\xEF\xBB\xBF";

@@ -1,7 +1,10 @@
 #include "sorties.h"
 
+#include "console.h"
+
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 #include <locale.h>
@@ -9,6 +12,10 @@
 #include <unistd.h>
 #if __has_include(<poll.h>)
 #include <poll.h>
+#endif
+#ifdef _WIN32
+#include <cstdlib>
+#include <windows.h>
 #endif
 
 namespace {
@@ -33,6 +40,58 @@ QString systemefrancais(int numero) {
 #else
 QString systemefrancais(int) {
     return {};
+}
+#endif
+
+#ifdef _WIN32
+// The errno value of a Windows error, 0 when none says as much.
+int numerowindows(unsigned long code) {
+    switch (code) {
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+    case ERROR_INVALID_DRIVE:
+        return ENOENT;
+    case ERROR_ACCESS_DENIED:
+        return EACCES;
+    case ERROR_WRITE_PROTECT:
+        return EROFS;
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL:
+        return ENOSPC;
+    case ERROR_BROKEN_PIPE:
+    case ERROR_NO_DATA:            // "the pipe is being closed"
+    case ERROR_PIPE_NOT_CONNECTED: // Wine's word for a reader gone
+        return EPIPE;
+    case ERROR_FILENAME_EXCED_RANGE:
+        return ENAMETOOLONG;
+    case ERROR_DIRECTORY:
+        return ENOTDIR;
+    case ERROR_NOT_ENOUGH_MEMORY:
+    case ERROR_OUTOFMEMORY:
+        return ENOMEM;
+    case ERROR_TOO_MANY_OPEN_FILES:
+        return EMFILE;
+    case ERROR_NOT_READY: // a drive with no disk in it
+        return ENXIO;
+    default:
+        return 0;
+    }
+}
+
+// The French text of a Windows error: the two that have no errno value, else that value's.
+QString textewindows(unsigned long code) {
+    switch (code) {
+    case ERROR_INVALID_NAME:
+    case ERROR_BAD_PATHNAME:
+        return QStringLiteral("nom de fichier incorrect");
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION:
+        // A table or a picture left open in a spreadsheet or a viewer, which locks it.
+        return QStringLiteral("le fichier est ouvert dans un autre programme");
+    default:
+        const int numero = numerowindows(code);
+        return numero != 0 ? texteerreur(numero) : QString();
+    }
 }
 #endif
 
@@ -96,6 +155,40 @@ QString texteflux(int numero) {
     return numero == EBADF ? QStringLiteral("elle est fermée") : texteerreur(numero);
 }
 
+int derniereerreur() {
+    const int numero = errno;
+#ifdef _WIN32
+    // The call's own Windows error first (the reads clear it before): the C library says
+    // EINVAL for many.
+    if (const int pres = numerowindows(GetLastError()); pres != 0) {
+        return pres;
+    }
+    if (numero == EINVAL) {
+        if (const int pres = numerowindows(_doserrno); pres != 0) {
+            return pres;
+        }
+    }
+#endif
+    return numero;
+}
+
+QString causesysteme() {
+#ifdef _WIN32
+    const DWORD code = GetLastError();
+    if (const QString t = textewindows(code); !t.isEmpty()) {
+        return t;
+    }
+    if (code != 0) {
+        // No text of the program's own: the system's, in the user's language.
+        return QStringLiteral("le système répond « %1 »")
+            .arg(qt_error_string(static_cast<int>(code)));
+    }
+    return {};
+#else
+    return errno != 0 ? texteerreur(errno) : QString();
+#endif
+}
+
 bool encore(int fd, bool ecriture) {
     if (errno == EINTR) {
         return true;
@@ -115,13 +208,38 @@ bool encore(int fd, bool ecriture) {
 
 ssize_t ecrit(int fd, const char* d, std::size_t n) {
 #ifdef _WIN32
-    return ::write(fd, d, static_cast<unsigned>(std::min<std::size_t>(n, 1U << 30)));
+    // Straight to Windows: its C library turns the error of a pipe whose reader has gone into
+    // EINVAL, with no Windows error left to tell it from a real EINVAL.
+    const auto h = reinterpret_cast<HANDLE>(_get_osfhandle(fd));
+    if (h == INVALID_HANDLE_VALUE) {
+        errno = EBADF;
+        return -1;
+    }
+    DWORD ecrits = 0;
+    SetLastError(0);
+    if (!WriteFile(h, d, static_cast<DWORD>(std::min<std::size_t>(n, 1U << 30)), &ecrits,
+                   nullptr)) {
+        const DWORD code = GetLastError();
+        const int numero = numerowindows(code);
+        errno = numero != 0 ? numero : code == ERROR_INVALID_HANDLE ? EBADF : EIO;
+        return -1;
+    }
+    return static_cast<ssize_t>(ecrits);
 #else
     return ::write(fd, d, n);
 #endif
 }
 
 void ecrissortie(std::string_view octets) {
+    switch (ecrisconsole(STDOUT_FILENO, octets)) {
+    case Console::ecrite:
+        return;
+    case Console::echec:
+        throw Erreurfichier{QStringLiteral("impossible d'écrire sur la sortie standard : %1.")
+                                .arg(texteflux(errno))};
+    case Console::non:
+        break;
+    }
     while (!octets.empty()) {
         const ssize_t n = ecrit(STDOUT_FILENO, octets.data(), octets.size());
         if (n >= 0) {
@@ -131,11 +249,12 @@ void ecrissortie(std::string_view octets) {
         if (encore(STDOUT_FILENO, true)) {
             continue;
         }
-        if (errno == EPIPE) {
+        const int numero = derniereerreur();
+        if (numero == EPIPE) {
             throw Lecteurparti{};
         }
         throw Erreurfichier{QStringLiteral("impossible d'écrire sur la sortie standard : %1.")
-                                .arg(texteflux(errno))};
+                                .arg(texteflux(numero))};
     }
 }
 
@@ -149,4 +268,10 @@ void Sortie::ajoute(std::string_view octets) {
 void Sortie::envoie() {
     ecrissortie(tampon_);
     tampon_.clear();
+}
+
+void ecriserreurs(std::string_view octets) {
+    if (ecrisconsole(STDERR_FILENO, octets) == Console::non) {
+        std::fwrite(octets.data(), 1, octets.size(), stderr);
+    }
 }

@@ -4,7 +4,11 @@ replaced at once, a FIFO or a device gets the bytes straight, a symbolic link is
 its target treated alike, a folder is refused; nothing but a regular file is ever replaced by a
 regular file. As root and as anyone else.
 
-    fichiers.py PATH_OF_HALVORAN_TABLE [EMULATOR...]
+    fichiers.py PATH_OF_HALVORAN_TABLE [EMULATOR...]          what means something everywhere
+    fichiers.py --posix PATH_OF_HALVORAN_TABLE [EMULATOR...]  links, FIFOs and devices
+
+For a Windows program (run under Wine), --posix says why it cannot run and ends with status 77,
+a skip for ctest.
 """
 
 import os
@@ -16,6 +20,12 @@ import threading
 import unittest
 
 COMMANDE = None
+WINDOWS = False
+SAUT = 77
+POURQUOI_PAS_WINDOWS = (
+    "links, FIFOs and devices are POSIX files: Wine shows a Unix symbolic link as the file it "
+    "names (Windows' own links are reparse points that Wine does not make), and Windows has no "
+    "FIFO or device among its file names")
 
 
 def image(fichier, annee="2024"):
@@ -47,7 +57,7 @@ def identite(chemin):
     return (stat.S_IFMT(s.st_mode), s.st_rdev, s.st_ino)
 
 
-class Fichiers(unittest.TestCase):
+class Cas(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         # The year's picture as a regular file gets it, to compare with what the others get.
@@ -66,6 +76,80 @@ class Fichiers(unittest.TestCase):
 
     def chemin(self, nom):
         return os.path.join(self.d, nom)
+
+    def contenu(self, nom):
+        with open(self.chemin(nom), "rb") as f:
+            return f.read()
+
+
+class Partout(Cas):
+    """What a name means on every system."""
+
+    def test_fichier_remplace(self):
+        with open(self.chemin("a.png"), "wb") as f:
+            f.write(b"ancien")
+        self.assertEqual(image(self.chemin("a.png")), (0, ""))
+        self.assertEqual(self.contenu("a.png"), self.png)
+        self.assertEqual(os.listdir(self.d), ["a.png"])
+
+    def test_nom_accentue(self):
+        # The name as the user typed it, not the ANSI code page's idea of it.
+        nom = "déclinaison année été ∂.png"
+        self.assertEqual(image(self.chemin(nom)), (0, ""))
+        self.assertEqual(os.listdir(self.d), [nom])
+        self.assertEqual(self.contenu(nom), self.png)
+
+    def test_dossier(self):
+        os.mkdir(self.chemin("images.png"))
+        nom = self.chemin("images.png")
+        self.assertEqual(image(nom), (1, echec(nom, "c'est un dossier")))
+        self.assertEqual(os.listdir(nom), [])
+
+    def test_fichier_en_lecture_seule(self):
+        # Windows keeps a read-only file from being replaced, as a Unix system does for anyone
+        # but root; the file stays as it was.
+        nom = self.chemin("a.png")
+        with open(nom, "wb") as f:
+            f.write(b"ancien")
+        os.chmod(nom, 0o444)
+        if not WINDOWS and os.geteuid() == 0:
+            self.assertEqual(image(nom), (0, ""))
+            self.assertEqual(self.contenu("a.png"), self.png)
+        else:
+            self.assertEqual(image(nom), (1, echec(nom, "permission refusée")))
+            self.assertEqual(self.contenu("a.png"), b"ancien")
+        self.assertEqual(os.listdir(self.d), ["a.png"])
+
+    def test_nom_impossible(self):
+        # (name, cause): a name the system cannot hold; nothing is made. Under Wine a name too
+        # long for Linux comes back as not found: Wine's answer, not Windows'.
+        if WINDOWS:
+            cas = [("a?b.png", "nom de fichier incorrect"), ("a<b>.svg", "nom de fichier incorrect")]
+        else:
+            cas = [("x" * 300 + ".png", "nom trop long")]
+        for nom, cause in cas:
+            with self.subTest(nom=nom):
+                self.assertEqual(image(self.chemin(nom)), (1, echec(self.chemin(nom), cause)))
+                self.assertEqual(os.listdir(self.d), [])
+
+    def test_disque_plein(self):
+        # A file system of 16 KiB, smaller than the picture: root mounts one where it may.
+        disque = self.chemin("disque")
+        os.mkdir(disque)
+        if os.geteuid() != 0 or subprocess.run(
+                ["mount", "-t", "tmpfs", "-o", "size=16k", "tmpfs", disque],
+                capture_output=True, check=False).returncode != 0:
+            self.skipTest("a full disk needs root and a tmpfs mount, which this machine refuses")
+        try:
+            nom = os.path.join(disque, "a.png")
+            self.assertEqual(image(nom), (1, echec(nom, "plus de place sur le disque")))
+            self.assertEqual(os.listdir(disque), [])
+        finally:
+            subprocess.run(["umount", disque], check=True)
+
+
+class Posix(Cas):
+    """Links, FIFOs and devices."""
 
     def test_fichier_et_lien_vers_un_fichier(self):
         cible = self.chemin("cible.png")
@@ -173,7 +257,14 @@ class Fichiers(unittest.TestCase):
 
 
 if __name__ == "__main__":
+    posix = sys.argv[1] == "--posix"
+    if posix:
+        del sys.argv[1]
     PROGRAMME = os.path.abspath(sys.argv.pop(1))
     COMMANDE = [*sys.argv[1:], PROGRAMME]
+    WINDOWS = PROGRAMME.lower().endswith(".exe")
     del sys.argv[1:]
-    unittest.main(verbosity=2)
+    if posix and WINDOWS:
+        print(f"skipped: {POURQUOI_PAS_WINDOWS}.")
+        sys.exit(SAUT)
+    unittest.main(verbosity=2, defaultTest="Posix" if posix else "Partout")

@@ -185,8 +185,9 @@ class Formats(unittest.TestCase):
 
     def test_trois_formats(self):
         entree = b"1.3;45;12.39;10;0.02;0.05;0.3;0.05\n1.3;45;12.39;10\n"
+        # The columns here; the byte order mark, which Windows' CSV has, in lecteurs.py.
         statut, sortie, erreurs = lance("rayon", "--monte-carlo", "200", "--format", "csv",
-                                        entree=entree)
+                                        "--sans-marque", entree=entree)
         self.assertEqual((statut, erreurs), (0, ""))
         lignes = list(csv.reader(io.StringIO(sortie, newline=""), delimiter=","))
         self.assertEqual(lignes[0], self.TITRES)
@@ -209,7 +210,8 @@ class Formats(unittest.TestCase):
             self.assertIn(titre, entete)
 
     def test_sans_option_rien_ne_change(self):
-        _, sortie, _ = lance("rayon", "--format", "csv", entree=b"1.3;45;12.39;0\n")
+        _, sortie, _ = lance("rayon", "--format", "csv", "--sans-marque",
+                             entree=b"1.3;45;12.39;0\n")
         self.assertEqual(sortie.splitlines()[0],
                          "ligne,hauteur (m),latitude (°),durée (s),déclinaison (°),rayon,message")
 

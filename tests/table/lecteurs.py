@@ -14,6 +14,7 @@ import io
 import json
 import math
 import os
+import re
 import resource
 import subprocess
 import sys
@@ -22,6 +23,9 @@ import unittest
 
 PROGRAMME = None
 COMMANDE = None  # what runs it: the emulator's words, if any, then the program
+WINDOWS = False  # a Windows program, run under Wine
+BOM = b"\xef\xbb\xbf"
+MARQUE = b""  # what a CSV starts with by default: the byte order mark on Windows only
 
 INVALIDE = "Opération en virgule flottante incorrecte."
 DIVISION = "Division par zéro en virgule flottante."
@@ -44,9 +48,13 @@ def lance(*arguments, entree=b"", locale="C.UTF-8", env=None):
     return p.returncode, p.stdout, p.stderr
 
 
-def lecsv(octets, separateur):
-    """The records, by the csv module (RFC 4180 quoting, CR LF)."""
-    return list(csv.reader(io.StringIO(octets.decode("utf-8"), newline=""),
+def lecsv(octets, separateur, marque=None):
+    """The records, by the csv module (RFC 4180 quoting, CR LF), after the byte order mark that
+    the CSV must start with (MARQUE unless given), and only it."""
+    marque = MARQUE if marque is None else marque
+    if not octets.startswith(marque) or octets[len(marque):].startswith(BOM):
+        raise AssertionError(f"the CSV starts with {octets[:8]!r}, not with the mark {marque!r}")
+    return list(csv.reader(io.StringIO(octets[len(marque):].decode("utf-8"), newline=""),
                            delimiter=separateur, strict=True))
 
 
@@ -310,6 +318,13 @@ class Statuts(unittest.TestCase):
             (["image", "99", "a.png"], "année incorrecte : « 99 »"),
             (["image", "2024", "a.jpg"], "ne finit ni par .png ni par .svg"),
             (["image", "2024", "a.png", "--format", "csv"], "--format ne va pas avec la commande"),
+            (["image", "2024", "a.png", "--sans-marque"], "--sans-marque ne va pas avec la commande"),
+            (["jours", "2024-03-22", "--marque", "--format", "json"],
+             "l'option --marque ne va qu'avec le format csv"),
+            (["rayon", "--format", "texte", "--sans-marque"], "--sans-marque ne va qu'avec le format"),
+            (["jours", "2024-03-22", "--marque", "--marque"], "l'option --marque est donnée deux"),
+            (["jours", "2024-03-22", "--marque", "--sans-marque"], "--sans-marque s'excluent"),
+            (["jours", "2024-03-22", "--marque=oui"], "l'option --marque ne prend pas de valeur"),
         ]
         for arguments, message in cas:
             with self.subTest(arguments=arguments):
@@ -382,6 +397,10 @@ class EntreesSorties(unittest.TestCase):
         ]
         for redirection, arguments, message in cas:
             with self.subTest(redirection=redirection, arguments=arguments):
+                if WINDOWS and redirection == "<&-":
+                    self.skipTest("under Wine a standard input closed from Linux is none: Wine "
+                                  "opens a folder of its own in that place, which the program "
+                                  "reads as the folder it is")
                 p = subprocess.run(["sh", "-c", f'exec "$@" {redirection}', "sh", *COMMANDE,
                                     *arguments], stdout=subprocess.PIPE, stderr=subprocess.PIPE,
                                    check=False)
@@ -403,19 +422,19 @@ class EntreesSorties(unittest.TestCase):
                     erreurs = p.stderr.read()
                     self.assertEqual(p.wait(60), 1)
                     self.assertEqual(erreurs, b"")
-                    self.assertTrue(premiere.startswith(b"date," if arguments[0] == "jours"
-                                                        else b"ligne;"), premiere)
+                    self.assertTrue(premiere.startswith(MARQUE + (b"date," if arguments[0] == "jours"
+                                                                  else b"ligne;")), premiere)
         # Through a shell, as users write it.
         p = subprocess.run(["sh", "-c", '"$@" | head -1; exit 0', "sh", *COMMANDE, "jours",
                             "0100-01-01", "9999-12-31"], capture_output=True, check=False)
-        self.assertEqual((p.stdout, p.stderr), (b"date,jour,d\xc3\xa9clinaison,ascension "
-                                                b"droite,message\r\n", b""))
+        self.assertEqual((p.stdout, p.stderr), (MARQUE + b"date,jour,d\xc3\xa9clinaison,ascension "
+                                                         b"droite,message\r\n", b""))
 
     def test_ligne_apres_ligne(self):
         # Each row is written before the next line is read: a program that waits for each
         # answer gets it.
         for format, attendus in (
-                ("csv", [[b"ligne;hauteur (m);latitude (\xc2\xb0);dur\xc3\xa9e (s);"
+                ("csv", [[MARQUE + b"ligne;hauteur (m);latitude (\xc2\xb0);dur\xc3\xa9e (s);"
                           b"d\xc3\xa9clinaison (\xc2\xb0);rayon;message\r\n",
                           b"1;1,3;45;12,39;0;6405,1 km;\r\n"],
                          [b"2;1,3;45;14,16;20;6401,6 km;\r\n"]]),
@@ -515,6 +534,47 @@ class Lignes(unittest.TestCase):
             ""])
 
 
+class Marque(unittest.TestCase):
+    """UTF-8's byte order mark: a CSV for Windows' spreadsheets starts with it, which they need
+    to read it as UTF-8 and not in code page 1252; a spreadsheet's "CSV UTF-8" starts with it."""
+
+    def test_csv_avec_et_sans(self):
+        attendu = ["2003-04-29", "37374", "14,28 °", "2 h 16 min", ""]
+        corps = None
+        for options, marque in (([], MARQUE), (["--marque"], BOM), (["--sans-marque"], b"")):
+            with self.subTest(options=options):
+                statut, sortie, erreurs = lance("jours", "2003-04-29", *options,
+                                                locale="fr_FR.UTF-8")
+                self.assertEqual((statut, erreurs), (0, b""))
+                self.assertEqual(lecsv(sortie, ";", marque)[1], attendu)
+                # As a spreadsheet reads it: the mark says UTF-8, the accents are whole.
+                if marque:
+                    self.assertTrue(sortie.decode("utf-8-sig").startswith("date;jour;déclinaison"))
+                corps = corps or sortie[len(marque):]
+                self.assertEqual(sortie[len(marque):], corps)
+
+    def test_json_et_texte_sans_marque(self):
+        # JSON has no mark (RFC 8259), nor has text for a terminal or a file.
+        for format, debut in (("json", b"[\n{"), ("texte", b"date ")):
+            with self.subTest(format=format):
+                _, sortie, _ = lance("jours", "2003-04-29", "--format", format)
+                self.assertTrue(sortie.startswith(debut), sortie[:8])
+
+    def test_entree_csv_utf8_d_un_tableur(self):
+        # Excel's "CSV UTF-8" export: the mark, ";" between the fields, CR LF. The mark is
+        # neither a bad byte nor part of the first field; later lines are read alike.
+        for entree, lignes in ((BOM + b"1,3;45;12,39;0\r\n1,3;45;14,16;20\r\n", [1, 2]),
+                               (BOM + b"\r\n1,3;45;12,39;0\r\n", [2]), (BOM, [])):
+            with self.subTest(entree=entree):
+                statut, sortie, erreurs = lance("rayon", "--format", "json", "--separateur", ",",
+                                                entree=entree)
+                self.assertEqual((statut, erreurs), (0, b""))
+                rangs = json.loads(sortie)
+                self.assertEqual([r["ligne"] for r in rangs], lignes)
+                self.assertTrue(all(r["hauteur"] == "1,3" and r["message"] is None
+                                    for r in rangs), rangs)
+
+
 class Reglages(unittest.TestCase):
     def test_separateur_des_reglages_regionaux(self):
         for locale, texte, sep in (("fr_FR.UTF-8", "14,28 °", ";"), ("de_DE.UTF-8", "14,28 °", ";"),
@@ -528,8 +588,8 @@ class Reglages(unittest.TestCase):
 
     def test_csv_par_defaut_hors_d_un_terminal(self):
         _, sortie, _ = lance("jours", "2003-04-29")
-        self.assertEqual(sortie, b"date,jour,d\xc3\xa9clinaison,ascension droite,message\r\n"
-                                 b"2003-04-29,37374,14.28 \xc2\xb0,2 h 16 min,\r\n")
+        self.assertEqual(sortie, MARQUE + b"date,jour,d\xc3\xa9clinaison,ascension droite,"
+                                          b"message\r\n2003-04-29,37374,14.28 \xc2\xb0,2 h 16 min,\r\n")
 
     def test_texte_par_defaut_sur_un_terminal(self):
         maitre, esclave = os.openpty()
@@ -554,8 +614,15 @@ class Reglages(unittest.TestCase):
             if esclave is not None:
                 os.close(esclave)
         self.assertEqual((p.returncode, p.stderr), (0, b""))
+        texte = lu.decode()
+        if WINDOWS:
+            # Wine's console draws on the terminal with its own sequences (the cursor hidden,
+            # then shown). The text itself must be whole: UTF-8 bytes written as they are would
+            # come back read in the console's code page ("latitude (┬░)").
+            # Its lines end in CR LF, which the terminal makes CR CR LF.
+            texte = re.sub(r"\x1b\[[0-9;?]*[A-Za-z]", "", texte).replace("\r", "")
         # The terminal turns LF into CR LF. No "ligne" column: a row given by options has none.
-        self.assertEqual(lu.decode().replace("\r\n", "\n"), (
+        self.assertEqual(texte.replace("\r\n", "\n"), (
             "hauteur (m)  latitude (°)  durée (s)  déclinaison (°)  rayon\n"
             "1,3          45            12,39      0                6405,1 km\n"))
 
@@ -565,13 +632,17 @@ class Reglages(unittest.TestCase):
         statut, sortie, erreurs = lance("jours", "2024-06-21", "--format", "json", env=env)
         self.assertEqual((statut, erreurs), (0, b""))
         self.assertEqual(json.loads(sortie)[0]["ascension"], "5 h 58 min")
-        besoins = subprocess.run(["readelf", "-d", PROGRAMME], capture_output=True, text=True,
-                                 check=True).stdout
-        self.assertNotIn("libQt6Widgets", besoins)
+        # The libraries it needs, from its ELF or PE header: Qt6Core, never Qt6Widgets.
+        besoins = subprocess.run([os.environ.get("HALVORAN_OBJDUMP") or "objdump", "-p",
+                                  PROGRAMME], capture_output=True, text=True, check=True).stdout
+        self.assertIn("Qt6Core", besoins)
+        self.assertNotIn("Qt6Widgets", besoins)
 
 
 if __name__ == "__main__":
     PROGRAMME = os.path.abspath(sys.argv.pop(1))
     COMMANDE = [*sys.argv[1:], PROGRAMME]
+    WINDOWS = PROGRAMME.lower().endswith(".exe")
+    MARQUE = BOM if WINDOWS else b""
     del sys.argv[1:]
     unittest.main(verbosity=2)

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -49,11 +50,21 @@ inline Sortie lance(const QStringList& arguments, const QByteArray& entree = {},
     return s;
 }
 
-// The records of a CSV that halvoran-table wrote and that quotes nothing: lines ending in CR
-// LF, fields split at `separateur`.
+// What a CSV of halvoran-table starts with by default: UTF-8's byte order mark on Windows, for
+// its spreadsheets; nothing elsewhere.
+#ifdef _WIN32
+inline const QByteArray marque = QByteArrayLiteral("\xEF\xBB\xBF");
+#else
+inline const QByteArray marque;
+#endif
+
+// The records of a CSV that halvoran-table wrote and that quotes nothing: the mark above, then
+// lines ending in CR LF, fields split at `separateur`.
 inline std::vector<QStringList> enregistrements(const QByteArray& csv, QChar separateur) {
     std::vector<QStringList> r;
-    const QString texte = QString::fromUtf8(csv);
+    EXPECT_TRUE(csv.startsWith(marque) && !csv.sliced(marque.size()).startsWith("\xEF\xBB\xBF"))
+        << csv.left(16).toHex().toStdString();
+    const QString texte = QString::fromUtf8(csv.sliced(std::min(marque.size(), csv.size())));
     for (const QString& ligne : texte.split(QStringLiteral("\r\n"))) {
         r.push_back(ligne.split(separateur));
     }

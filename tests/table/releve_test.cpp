@@ -157,8 +157,7 @@ TEST_F(Releve, JoursHorsDesDeuxSiecles) {
     ASSERT_GT(jours.size(), joursreleves);
     for (std::size_t i = joursreleves; i < jours.size(); ++i) {
         const releve::Position& p = table().jours[i];
-        const Sortie s =
-            lance({"jours", iso(jours[i]), "--format", "csv"}, {}, {{"LC_ALL", "fr_FR.UTF-8"}});
+        const Sortie s = lance({"jours", iso(jours[i]), "--format", "csv", "--separateur", ","});
         const auto lignes = enregistrements(s.sortie, u';');
         ASSERT_EQ(lignes.size(), 2U) << iso(jours[i]).toStdString();
         const QStringList& l = lignes[1];
