@@ -33,6 +33,20 @@ if ! scripts/windows >"$journaux/windows.log" 2>&1; then
     exit 1
 fi
 sans_avertissement "$journaux/windows.log" "The windows build"
-sans_saut "$journaux/windows.log" "The windows tests"
+# A test Wine cannot run says why and ends with ctest's skip status: each is listed with its
+# reason; one that said nothing fails the step.
+while read -r nom; do
+    raison=$(awk -v t="$nom" '
+        $0 ~ "^[0-9]+/[0-9]+ Test: " t "$" { dedans = 1; next }
+        dedans && /^<end of output>/ { exit }
+        dedans && sortie && NF { print }
+        dedans && /^------------------+$/ { sortie = 1 }' build/windows/Testing/Temporary/LastTest.log)
+    if [ -z "$raison" ]; then
+        echo "FAIL: $nom did not run under Wine, and did not say why" >&2
+        exit 1
+    fi
+    printf '   not under Wine: %s: %s\n' "$nom" "$(printf '%s' "$raison" | tr '\n' ' ')"
+done < <(sed -n '/tests did not run:/,/^$/s/^[[:space:]]*[0-9]* - \([^ ]*\) .*/\1/p' \
+    "$journaux/windows.log")
 grep -E '^[0-9]+% tests passed' "$journaux/windows.log"
 duree $t
