@@ -59,10 +59,11 @@ while(reste)
     endforeach()
 endwhile()
 
-# The toolchain keeps its symbols; the delivery does not need them.
+# The toolchain keeps its symbols; the delivery does not need them. Stripped as CMake strips the
+# programs (all symbols: a DLL's exports are in its export table).
 if(CMAKE_INSTALL_DO_STRIP)
     foreach(f IN LISTS copies plugins)
-        execute_process(COMMAND "${HALVORAN_STRIP}" --strip-unneeded "${f}" RESULT_VARIABLE code)
+        execute_process(COMMAND "${HALVORAN_STRIP}" "${f}" RESULT_VARIABLE code)
         if(NOT code EQUAL 0)
             message(FATAL_ERROR "${HALVORAN_STRIP} ${f} failed (${code})")
         endif()

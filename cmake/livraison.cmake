@@ -38,7 +38,10 @@ install(SCRIPT ${CMAKE_CURRENT_LIST_DIR}/dll.cmake)
 # own (packaging/windows/NSIS.template.in): French pages only, the 64-bit stub, the Uninstall
 # entry Windows lists, and an uninstaller that removes exactly the files it put.
 set(CPACK_GENERATOR ZIP NSIS)
-set(CPACK_PACKAGE_FILE_NAME halvoran-${HALVORAN_VERSION}-windows-x64)
+# The packages' name, also for their checks (CPack's own variable does not last the
+# directory: include(CPack) writes the source package's there).
+set(HALVORAN_PAQUET halvoran-${HALVORAN_VERSION}-windows-x64)
+set(CPACK_PACKAGE_FILE_NAME ${HALVORAN_PAQUET})
 set(CPACK_PACKAGE_INSTALL_DIRECTORY Halvoran)
 set(CPACK_MODULE_PATH ${HALVORAN_PACKAGING}/windows)
 # The installer's own name, and its settings that the zip does not share.
