@@ -4,6 +4,8 @@
 //   langue=040C, page=1252 (the first translation), then each string of that translation's
 //   block: FileVersion=..., ProductVersion=...
 // In UTF-8. Exit status 1 when the file has no record.
+#include "argument.h"
+
 #include <windows.h>
 
 #include <cstdio>
@@ -30,16 +32,14 @@ void quatre(const char* nom, DWORD haut, DWORD bas) {
 } // namespace
 
 int main() {
-    int n = 0;
-    wchar_t** arguments = CommandLineToArgvW(GetCommandLineW(), &n);
-    if (arguments == nullptr || n != 2) {
-        std::fputs("usage: fiche PROGRAMME\n", stderr);
+    const wchar_t* programme = argument("fiche PROGRAMME");
+    if (programme == nullptr) {
         return 1;
     }
     DWORD inutile = 0;
-    const DWORD taille = GetFileVersionInfoSizeW(arguments[1], &inutile);
+    const DWORD taille = GetFileVersionInfoSizeW(programme, &inutile);
     std::vector<char> fiche(taille);
-    if (taille == 0 || !GetFileVersionInfoW(arguments[1], 0, taille, fiche.data())) {
+    if (taille == 0 || !GetFileVersionInfoW(programme, 0, taille, fiche.data())) {
         std::fprintf(stderr, "no version record: error %lu\n", GetLastError());
         return 1;
     }
@@ -67,6 +67,5 @@ int main() {
                         utf8(static_cast<const wchar_t*>(valeur)).c_str());
         }
     }
-    LocalFree(arguments);
     return 0;
 }

@@ -1,18 +1,18 @@
 // reglage.exe SYMBOLE: sets the user's decimal symbol in the regional settings and tells every
 // window, as the Control Panel does (WM_SETTINGCHANGE with "intl"). Exit status 0 when both
 // were done, 1 otherwise, with the reason on stderr.
+#include "argument.h"
+
 #include <windows.h>
 
 #include <cstdio>
 
 int main() {
-    int n = 0;
-    wchar_t** arguments = CommandLineToArgvW(GetCommandLineW(), &n);
-    if (arguments == nullptr || n != 2) {
-        std::fputs("usage: reglage SYMBOLE\n", stderr);
+    const wchar_t* symbole = argument("reglage SYMBOLE");
+    if (symbole == nullptr) {
         return 1;
     }
-    if (!SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, arguments[1])) {
+    if (!SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, symbole)) {
         std::fprintf(stderr, "SetLocaleInfoW: error %lu\n", GetLastError());
         return 1;
     }
@@ -22,6 +22,5 @@ int main() {
         std::fprintf(stderr, "SendMessageTimeoutW: error %lu\n", GetLastError());
         return 1;
     }
-    LocalFree(arguments);
     return 0;
 }

@@ -5,7 +5,7 @@
 
 # Small Windows tools of the checks, linked statically so that they need nothing installed.
 foreach(outil reglage fiche cadre)
-    add_executable(${outil} ${outil}.cpp)
+    add_executable(${outil} ${outil}.cpp argument.h)
     target_link_options(${outil} PRIVATE -static)
     target_compile_definitions(${outil} PRIVATE UNICODE _UNICODE)
     set_target_properties(${outil} PROPERTIES AUTOMOC OFF)

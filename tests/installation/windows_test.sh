@@ -40,8 +40,10 @@ cat >"$dossier/bin/xdg-open" <<EOF
 #!/bin/sh
 printf '%s\n' "\$*" >>"$dossier/navigateur"
 EOF
+# Qt says which plugins it loads (on stderr, pilote.sh's log).
 cat >"$dossier/halvoran" <<EOF
 #!/bin/sh
+export WINEQT_DEBUG_PLUGINS=1 WINEQT_FORCE_STDERR_LOGGING=1
 PATH="$dossier/bin:\$PATH" exec faketime '2003-04-29 12:00:00' wine 'C:\\Program Files\\Halvoran\\halvoran.exe'
 EOF
 chmod +x "$dossier/bin/xdg-open" "$dossier/halvoran"
@@ -175,6 +177,15 @@ for champ in 4 7; do
     vu=$(copie "${!point}")
     juge "Edit$champ shows \"14,28\"" "Edit$champ shows \"$vu\", not \"14,28\"" [ "$vu" = "14,28" ]
 done
+
+# Nothing from the build: the plugins are the installed ones.
+charges=$(sed -n 's/.*"\(.*\)" loaded library.*/\1/p' "$bureau_tmp/halvoran.log" | sort -u)
+ailleurs=$(grep -v '^C:/Program Files/Halvoran/plugins/' <<<"$charges" || true)
+if [ -n "$charges" ] && [ -z "$ailleurs" ]; then
+    ok "plugins loaded from the installation: $(paste -sd ' ' <<<"${charges//C:\/Program Files\/Halvoran\//}")"
+else
+    faute "plugins loaded: ${charges:-none seen}"
+fi
 
 # --- The decimal symbol changed in the regional settings -------------------------------------
 code=0
