@@ -4,7 +4,7 @@
 # again for the test (installation.paquet), so that ctest alone checks this build's.
 
 # Small Windows tools of the checks, linked statically so that they need nothing installed.
-foreach(outil reglage fiche cadre)
+foreach(outil reglage fiche cadre separateur)
     add_executable(${outil} ${outil}.cpp argument.h)
     target_link_options(${outil} PRIVATE -static)
     target_compile_definitions(${outil} PRIVATE UNICODE _UNICODE)

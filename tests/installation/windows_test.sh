@@ -8,7 +8,8 @@
 #     in both frames (read back through the clipboard), the window compared pixel by pixel with
 #     the Linux program's painted the same way, the labels' pixels included;
 #   - the decimal symbol changed in the regional settings while it runs, then a number typed
-#     with the new symbol computes;
+#     with the new symbol computes (not checked, and said, where a probe shows that Wine hides
+#     another process's change from running processes: Wine 10 does);
 #   - the logo's click reaches the browser (a recording xdg-open);
 #   - the QuietUninstallString leaves no file, no Start-menu entry, no key.
 #   windows_test.sh INSTALLER ZIP TOOLS VERSION RECORD_VERSION PUBLISHER LINUX_HALVORAN
@@ -188,9 +189,26 @@ else
 fi
 
 # --- The decimal symbol changed in the regional settings -------------------------------------
+# A probe that runs through the change, as the program does: whether this Wine lets a running
+# process see a change made by another (Wine 10 keeps each process's first reading).
+mkfifo "$dossier/sonde"
+wine "$outils/separateur.exe" <"$dossier/sonde" >"$dossier/sonde.txt" 2>&1 &
+sonde=$!
+exec {entree}>"$dossier/sonde"
+bureau_attend 10 test -s "$dossier/sonde.txt" || true
 code=0
 wine "$outils/reglage.exe" . || code=$?
 juge "the decimal symbol set to \".\" and announced" "reglage.exe ended with $code" vrai "code == 0"
+# Where Windows keeps it for the user, as the Control Panel leaves it.
+international=$(wine reg query 'HKCU\Control Panel\International' /v sDecimal 2>/dev/null | tr -d '\r' |
+    sed -n 's/^ *sDecimal *REG_SZ *//p')
+juge "the user's settings hold sDecimal \".\"" "the user's settings hold sDecimal \"$international\"" \
+    [ "$international" = . ]
+echo >&"$entree"
+exec {entree}>&-
+wait "$sonde" || true
+vu=$(tr -d '\r' <"$dossier/sonde.txt" | paste -sd ' ')
+echo "a process running through the change read the decimal symbol as: $vu"
 sleep 1
 avant=$dossier/avant.png
 ecran "$avant"
@@ -203,8 +221,14 @@ xdotool mousemove 0 0
 sleep 0.3
 ecran "$dossier/apres.png"
 if boite Halvoran 1 >/dev/null; then
-    # The box hides etikrayon: no verdict on it.
-    faute "numbers typed with \".\" after the change: the error box (the setting was not read again)"
+    if [ "$vu" = ", ," ]; then
+        # Not the program's doing: no running process sees it here. The re-reading itself is
+        # checked within one process by demarrage.reglages.
+        echo "not checked: under this Wine a running process keeps its first reading of the regional settings (the probe read \", ,\"), so the program still reads \",\" and shows its error box"
+    else
+        # The box hides etikrayon: no verdict on it.
+        faute "numbers typed with \".\" after the change: the error box (the setting was not read again)"
+    fi
     ferme
 else
     juge "numbers typed with \".\" after the change compute: the radius appears" \
