@@ -17,6 +17,12 @@ foreach(f halvoran.1 halvoran-table.1 changelog.Debian ${HALVORAN_APPID}.metainf
 endforeach()
 # GNUInstallDirs would name the documentation folder after the project, capital H included.
 set(HALVORAN_DOCDIR ${CMAKE_INSTALL_DATADIR}/doc/halvoran)
+# On Windows the programs sit at the top of their folder, their DLLs beside them.
+if(WIN32)
+    set(HALVORAN_BINDIR .)
+else()
+    set(HALVORAN_BINDIR ${CMAKE_INSTALL_BINDIR})
+endif()
 
 if(TARGET halvoran)
     if(APPLE)
@@ -39,7 +45,7 @@ if(TARGET halvoran)
         set_target_properties(halvoran PROPERTIES INSTALL_RPATH "")
     endif()
     install(TARGETS halvoran
-        RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
+        RUNTIME DESTINATION ${HALVORAN_BINDIR}
         BUNDLE DESTINATION .)
 endif()
 
@@ -48,7 +54,7 @@ if(TARGET halvoran-table)
     if(UNIX AND NOT APPLE)
         set_target_properties(halvoran-table PROPERTIES INSTALL_RPATH "")
     endif()
-    install(TARGETS halvoran-table RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+    install(TARGETS halvoran-table RUNTIME DESTINATION ${HALVORAN_BINDIR})
 endif()
 
 if(UNIX AND NOT APPLE)
@@ -90,7 +96,7 @@ if(UNIX AND NOT APPLE)
         DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
     install(FILES ${HALVORAN_PACKAGING}/copyright ${gz}/changelog.Debian.gz
         DESTINATION ${HALVORAN_DOCDIR})
-else()
+elseif(NOT WIN32)
     install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${HALVORAN_DOCDIR})
 endif()
 
@@ -131,6 +137,9 @@ en CSV ou en JSON, et dessine la déclinaison d'une année en PNG ou en SVG.")
     # The platform plugin of Wayland desktops; without it Qt falls back to XWayland.
     set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
     set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+elseif(WIN32 AND TARGET halvoran)
+    # The DLLs and plugins beside the programs, the zip and the installer.
+    include(livraison)
 endif()
 
 # The id, version and package name for the shell checks of the installed tree and the package

@@ -55,17 +55,7 @@ fait() {
         export DISPLAY=:$(cat "$prefixe/.affichage")
         setsid wineserver -p
         "$wine" wineboot -i
-        cat >"$prefixe/polices.reg" <<'REG'
-REGEDIT4
-
-[HKEY_CURRENT_USER\Software\Wine\Fonts\Replacements]
-"MS Sans Serif"="Liberation Sans"
-"Tahoma"="Liberation Sans"
-"Arial"="Liberation Sans"
-"MS Shell Dlg"="Liberation Sans"
-"MS Shell Dlg 2"="Liberation Sans"
-REG
-        "$wine" regedit /S "$prefixe/polices.reg"
+        "$wine" regedit /S "$(dirname "${BASH_SOURCE[0]}")/polices.reg"
         touch "$prefixe/.pret"
     } </dev/null >"$prefixe.log" 2>&1 {verrou}>&-
 }

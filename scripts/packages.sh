@@ -32,8 +32,10 @@ HALVORAN_PKG_AARCH64="g++-aarch64-linux-gnu qemu-user libmpfr-dev:arm64 libgtest
 HALVORAN_PKG_WINDOWS_OUTILS="g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix cmake ninja-build g++ make m4 dpkg-dev xz-utils bzip2 qt6-base-dev qt6-base-dev-tools libgl-dev qt6-translations-l10n"
 # The windows preset (scripts/windows, on Debian 13): the same compilers and Qt host tools, Wine
 # to run the tests on an X server of their own, the fonts that stand in for Windows' there,
-# file to tell the executables' kind, Python for the CSV readers' test.
-HALVORAN_PKG_WINDOWS="g++-mingw-w64-x86-64-posix cmake ninja-build qt6-base-dev qt6-base-dev-tools libgl-dev wine wine64 xvfb fonts-liberation file python3"
+# file to tell the executables' kind, Python for the CSV readers' test; for the delivery, NSIS,
+# and for its checks a desktop (openbox, the X tools, ImageMagick), faketime, and what the
+# Linux program compared with the Windows one needs (MPFR, Qt Svg, Qt's X11 platform).
+HALVORAN_PKG_WINDOWS="g++-mingw-w64-x86-64-posix cmake ninja-build qt6-base-dev qt6-base-dev-tools libgl-dev wine wine64 xvfb fonts-liberation file python3 nsis faketime openbox x11-utils xdotool xclip imagemagick libmpfr-dev qt6-svg-dev qt6-qpa-plugins"
 HALVORAN_PKG_RACINE="debootstrap"
 HALVORAN_PKG_EMULATION="qemu-user-static binfmt-support"
 

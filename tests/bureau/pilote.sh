@@ -195,4 +195,4 @@ pareil() { ! differe "$@"; }
 # shellcheck disable=SC2034 # used by the tests that source this file
 edit1=(64 162) edit2=(282 162) edit3=(173 162) edit4=(392 162) commesure=(172 196)
 # shellcheck disable=SC2034
-edit5=(64 298) edit6=(173 298) edit8=(392 298) comprev=(172 332) calcul=(128 76)
+edit5=(64 298) edit6=(173 298) edit7=(282 298) edit8=(392 298) comprev=(172 332) calcul=(128 76)
