@@ -49,6 +49,10 @@ class Boiteqt {
     [[nodiscard]] QString texte() const { return texte_; }
 
   private:
+    struct Lecture {
+        QString texte;
+        bool message = false;
+    };
     static bool duprogramme(HWND fenetre) {
         DWORD id = 0;
         GetWindowThreadProcessId(fenetre, &id);
@@ -69,16 +73,32 @@ class Boiteqt {
             QString::fromWCharArray(classe) != u"#32770" || !duprogramme(fenetre)) {
             return TRUE;
         }
+        // Found while Windows still builds it, the box may have its buttons and not yet its
+        // text: taken only once it is shown with its message.
+        Lecture lu;
+        if (IsWindowVisible(fenetre)) {
+            EnumChildWindows(
+                fenetre,
+                [](HWND enfant, LPARAM l) -> BOOL {
+                    auto* lecture = reinterpret_cast<Lecture*>(l);
+                    wchar_t t[1024];
+                    const int n = GetWindowTextW(enfant, t, 1024);
+                    lecture->texte.append(QString::fromWCharArray(t, n));
+                    wchar_t sorte[16];
+                    if (n > 0 && GetClassNameW(enfant, sorte, 16) != 0 &&
+                        QString::fromWCharArray(sorte).compare(u"Static", Qt::CaseInsensitive) ==
+                            0) {
+                        lecture->message = true;
+                    }
+                    return TRUE;
+                },
+                reinterpret_cast<LPARAM>(&lu));
+        }
+        if (!lu.message) {
+            return TRUE;
+        }
         auto* b = reinterpret_cast<Boiteqt*>(moi);
-        EnumChildWindows(
-            fenetre,
-            [](HWND enfant, LPARAM l) -> BOOL {
-                wchar_t t[1024];
-                const int n = GetWindowTextW(enfant, t, 1024);
-                reinterpret_cast<QString*>(l)->append(QString::fromWCharArray(t, n));
-                return TRUE;
-            },
-            reinterpret_cast<LPARAM>(&b->texte_));
+        b->texte_ = lu.texte;
         PostMessageW(fenetre, WM_COMMAND, IDOK, 0);
         b->vue_ = true;
         return FALSE;
